@@ -1,0 +1,43 @@
+# One-command entry points: set-up, build, run and test.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TESTBUILD := build/test
+FUZZBUILD := build/fuzz
+
+.PHONY: all setup release play editor test bench fuzz clean
+
+all: release
+
+setup:
+	@bash scripts/setup.sh
+
+$(RELEASE)/CMakeCache.txt: | setup
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
+
+release: setup $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) -j $(JOBS)
+
+play: release
+	cd $(RELEASE)/bin && ./quillmoor
+
+editor: release
+	cd $(RELEASE)/bin && ./quillmooreditor
+
+$(TESTBUILD)/CMakeCache.txt: | setup
+	cmake -S . -B $(TESTBUILD) -DCMAKE_BUILD_TYPE=Debug -DQM_TESTS=ON -DQM_SANITIZE=ON -DQM_WERROR=ON
+
+test: setup $(TESTBUILD)/CMakeCache.txt
+	cmake --build $(TESTBUILD) -j $(JOBS)
+	cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: setup
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQM_BENCH=ON
+	cmake --build build/bench -j $(JOBS) --target qm_benchmarks
+	cd build/bench/bin && ./qm_benchmarks
+
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON
+	cmake --build $(FUZZBUILD) -j $(JOBS)
+
+clean:
+	rm -rf build

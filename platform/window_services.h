@@ -1,0 +1,33 @@
+// What the game asks of its window: error boxes, caption, full screen, closing. One real
+// implementation in platform/sdl, a recording double in the tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qm {
+
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
+    // A modal error box with an error icon and a single Cancel button.
+    virtual void showErrorBox(const std::string& text) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+
+    virtual bool isFullScreen() const = 0;
+    // Full screen: store the window's position and size and drop the border; window: restore
+    // them and give the window its border back.
+    virtual void setFullScreen(bool on) = 0;
+
+    // Asks the window to close; the close handler runs from the message loop afterwards.
+    virtual void closeWindow() = 0;
+    // False while the drawing surface is lost or not initialised.
+    virtual bool surfaceReady() const = 0;
+    virtual void showPointer(bool visible) = 0;
+
+    // Milliseconds of a wall clock, used only to seed the random generator.
+    virtual std::uint64_t clockMs() const = 0;
+};
+
+}  // namespace qm
