@@ -11,6 +11,17 @@
 
 namespace qm {
 
+// Limits a package must keep; anything beyond them is refused as damaged or hostile.
+constexpr std::uint64_t kMaxManifestBytes = 1u << 20;
+constexpr int kMaxPackagePictures = 4096;
+constexpr int kMaxPackageSounds = 256;
+constexpr int kMaxPictureSide = 8192;
+constexpr std::uint64_t kMaxMemberBytes = 64u << 20;           // one member, uncompressed
+constexpr std::uint64_t kMaxPackageMemberBytes = 256u << 20;   // all members read, uncompressed
+constexpr std::uint64_t kMaxPackagePixels = 64u << 20;         // all pictures, decoded
+constexpr int kMaxSoundCopies = 32;
+constexpr std::uint64_t kMaxPackageFileBytes = 256u << 20;
+
 struct DataPackage {
     PictureList pictures;
     SoundList sounds;

@@ -1,0 +1,16 @@
+// Applies the key and joystick edges a backend reported since the last frame.
+#include "input_state.h"
+
+namespace qm {
+
+void InputDevice::update() {
+    for (const Edge& e : pending_) {
+        if (e.down)
+            set(e.bit);
+        else
+            clear(e.bit);
+    }
+    pending_.clear();
+}
+
+}  // namespace qm

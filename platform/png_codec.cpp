@@ -1,0 +1,138 @@
+// PNG decoding and encoding through stb_image and stb_image_write (their one implementation).
+#include "png_codec.h"
+
+#include <cstring>
+#include <limits>
+
+// Only PNG is ever decoded: fewer decoders, fewer ways for a damaged file to hurt.
+#define STBI_ONLY_PNG
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#endif
+#include <stb_image.h>
+#include <stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace qm {
+
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool hasPngSignature(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), kPngSignature, 8) == 0;
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), p, p + size);
+}
+
+}  // namespace
+
+bool pngSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    // The IHDR chunk must come first: signature, length 13, "IHDR", width, height (big-endian).
+    if (!hasPngSignature(bytes) || bytes.size() < 24) return false;
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](size_t at) {
+        return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
+               (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
+    };
+    std::uint32_t w = be32(16), h = be32(20);
+    if (w > std::uint32_t(std::numeric_limits<int>::max()) || h > std::uint32_t(std::numeric_limits<int>::max()))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool decodePng(std::span<const std::uint8_t> bytes, DecodedImage& out, std::string& error, int maxSide,
+               std::uint64_t maxPixels) {
+    int w = 0, h = 0;
+    if (!pngSize(bytes, w, h)) {
+        error = "not a PNG file";
+        return false;
+    }
+    if (w <= 0 || h <= 0) {
+        error = "PNG has an empty size (" + std::to_string(w) + " x " + std::to_string(h) + ")";
+        return false;
+    }
+    if (w > maxSide || h > maxSide) {
+        error = "picture is " + std::to_string(w) + " x " + std::to_string(h) + ", larger than the limit of " +
+                std::to_string(maxSide) + " x " + std::to_string(maxSide);
+        return false;
+    }
+    if (std::uint64_t(w) * std::uint64_t(h) > maxPixels) {
+        error = "picture has more than " + std::to_string(maxPixels) + " pixels";
+        return false;
+    }
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) {
+        error = "PNG data is too large";
+        return false;
+    }
+    int dw = 0, dh = 0, channels = 0;
+    stbi_uc* rgba = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &dw, &dh, &channels, 4);
+    if (!rgba) {
+        const char* why = stbi_failure_reason();
+        error = std::string("PNG cannot be decoded: ") + (why ? why : "unknown fault");
+        return false;
+    }
+    if (dw != w || dh != h) {
+        stbi_image_free(rgba);
+        error = "PNG cannot be decoded: inconsistent size";
+        return false;
+    }
+    std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+    const stbi_uc* p = rgba;
+    for (std::uint32_t& px : pixels) {
+        px = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+        p += 4;
+    }
+    stbi_image_free(rgba);
+    out.width = w;
+    out.height = h;
+    out.pixels = std::move(pixels);
+    return true;
+}
+
+bool encodePng(int width, int height, std::span<const std::uint32_t> pixels, std::vector<std::uint8_t>& out,
+               std::string& error) {
+    if (width <= 0 || height <= 0 || width > 65535 || height > 65535) {
+        error = "cannot encode a picture of " + std::to_string(width) + " x " + std::to_string(height);
+        return false;
+    }
+    if (pixels.size() != std::size_t(width) * std::size_t(height)) {
+        error = "picture has " + std::to_string(pixels.size()) + " pixels, expected " +
+                std::to_string(std::size_t(width) * std::size_t(height));
+        return false;
+    }
+    std::vector<std::uint8_t> rgba(pixels.size() * 4);
+    std::uint8_t* p = rgba.data();
+    for (std::uint32_t px : pixels) {
+        p[0] = std::uint8_t(px >> 16);
+        p[1] = std::uint8_t(px >> 8);
+        p[2] = std::uint8_t(px);
+        p[3] = std::uint8_t(px >> 24);
+        p += 4;
+    }
+    std::vector<std::uint8_t> png;
+    if (!stbi_write_png_to_func(appendBytes, &png, width, height, 4, rgba.data(), width * 4)) {
+        error = "PNG encoding failed";
+        return false;
+    }
+    out = std::move(png);
+    return true;
+}
+
+}  // namespace qm
