@@ -1,0 +1,20 @@
+// The level the editor creates for "Add level".
+#include "levels_model.h"
+
+namespace qm {
+
+LevelRecord makeNewLevel() {
+    LevelRecord level;
+    level.tileSetFile = "computer.dxg";
+    level.levelName = "Untitled";
+    level.startX = 100;
+    level.startY = 100;
+    level.spareWord = 0;
+    level.width = 40;
+    level.height = 40;
+    level.cells.assign(40 * 40, LevelCell{16, 0, kLayerNormal, 0});
+    level.infotronsNeeded = 0;
+    return level;
+}
+
+}  // namespace qm
