@@ -20,14 +20,15 @@ public:
     MainForm(WindowServices& window, SoundDevice& sound);
     ~MainForm();
 
-    // Window creation. Returns false when the data-file check failed: the error box has been
-    // shown and the program must end without entering any state.
+    // Window creation. Returns false when a data file is missing or damaged: the error box has
+    // been shown and the program must end without entering any state.
     bool formCreate(const std::string& dataDir);
     // Window close: writes the roster, then the configuration.
     void formClose();
 
     // The frame driver, given the elapsed milliseconds (at least 1). The backend calls it only
-    // while timerEnabled() and the application is active.
+    // while timerEnabled() and the application is active, and restarts frameTimer() when the
+    // application becomes active again so that the time spent without focus is not counted.
     void timerTick(int lag);
     bool timerEnabled() const;
     FrameTimer& frameTimer();

@@ -1,0 +1,10 @@
+// State 9, playing (stand-in until the world runs): ends the level on request or shows another screen.
+#pragma once
+
+#include "game.h"
+
+namespace qm {
+
+void playingProc(Game& game, int lag);
+
+}  // namespace qm

@@ -1,0 +1,43 @@
+// State 2, the title menu (stand-in): start game, information, credits or exit.
+#include "title_menu.h"
+
+#include <array>
+#include <string>
+
+#include "messages.h"
+#include "screen_drawing.h"
+#include "state_machine.h"
+
+namespace qm {
+
+void titleMenuProc(Game& game, int /*lag*/) {
+    static constexpr std::array<const char*, 4> kOptions{"Start game", "Information", "Credits", "Exit"};
+    static constexpr std::array<int, 4> kTargets{3, 6, 7, 8};
+    TitleMenuState& title = game.title;
+    InputDevice& bits = game.inputDevice;
+    if (bits.isSet(InputBit::Up)) {
+        bits.clear(InputBit::Up);
+        --title.titleChoice;
+    }
+    if (bits.isSet(InputBit::Down)) {
+        bits.clear(InputBit::Down);
+        ++title.titleChoice;
+    }
+    if (title.titleChoice < 1) title.titleChoice = 4;
+    if (title.titleChoice > 4) title.titleChoice = 1;
+    if (takeButton1(game)) {
+        game.info.infoPage = 1;
+        switchState(game, kTargets[title.titleChoice - 1]);
+    }
+    if (game.input.escPressed) {
+        game.input.escPressed = false;
+        showMessage(game, 21);
+    }
+    drawBackdrop(game, game.meniulist, "background");
+    drawScreenText(game, 0, "Title menu - Up/Down choose, Enter or click: go");
+    for (int k = 1; k <= 4; ++k) {
+        drawScreenText(game, k + 1, std::string(k == title.titleChoice ? "> " : "   ") + kOptions[k - 1]);
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,31 @@
+// On-screen messages and tips: the numbered texts, the queue of up to ten, ageing and drawing.
+#pragma once
+
+#include "game.h"
+
+namespace qm {
+
+// Message numbers the game itself uses beyond the fixed table: start-up notices about files
+// that were damaged and kept aside. Their texts are written when the notice is shown.
+inline constexpr int kMsgConfigDamaged = 31;
+inline constexpr int kMsgRosterDamaged = 32;
+
+// Fills the numbered message table.
+void fillMessageTexts(Messages& messages);
+// Clears every tip flag and empties the queue.
+void clearMessages(Messages& messages);
+
+// Queues message n for 5000 ms. Tips (n <= 7) are skipped while tips are off; a message that
+// finds the queue full is dropped.
+void showMessage(Game& game, int n);
+// Ages every queued message by lag; a message older than 5000 ms is removed.
+void ageMessages(Messages& messages, int lag);
+// Draws the queue over the screen: backdrop "mesajfond" and the text centred on x = 320.
+void drawMessages(Game& game);
+
+// Shows the first of tips 2, 4 and 7 that has not been shown yet.
+void infotronDestroyedTip(Game& game);
+// Shows tip 3 if it has not been shown yet.
+void exitTip(Game& game);
+
+}  // namespace qm

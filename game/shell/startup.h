@@ -1,0 +1,19 @@
+// Window creation and close: the data check, defaults, settings, data packages, levels directory, and saving at exit.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+
+namespace qm {
+
+// Everything the game does when its window is created, ending in the splash state. Returns
+// false after an error box when a data file is missing or damaged; then nothing is set up and
+// no state is entered.
+bool formCreate(Game& game, const std::string& dataDir);
+
+// Writes the roster file, then the configuration file. A failed save is reported in an error
+// box naming the file. Does nothing when window creation did not go through.
+void formClose(Game& game);
+
+}  // namespace qm
