@@ -1,0 +1,51 @@
+// Which keyboard keys and joystick controls drive which input bits, and typed text as the game
+// receives it (single-byte characters).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "input_state.h"
+
+namespace qm {
+
+// Physical keys by their USB HID keyboard usage id; the backend's scancodes use the same numbers.
+// Physical keys rather than layout characters: the movement keys keep their places on any layout.
+namespace hid {
+constexpr int H = 11;
+constexpr int J = 13;
+constexpr int K = 14;
+constexpr int L = 15;
+constexpr int X = 27;
+constexpr int Z = 29;
+constexpr int Return = 40;
+constexpr int Escape = 41;
+constexpr int Space = 44;
+constexpr int F2 = 59;
+constexpr int Right = 79;
+constexpr int Left = 80;
+constexpr int Down = 81;
+constexpr int Up = 82;
+constexpr int KeypadEnter = 88;
+constexpr int Keypad2 = 90;
+constexpr int Keypad4 = 92;
+constexpr int Keypad6 = 94;
+constexpr int Keypad8 = 96;
+}  // namespace hid
+
+// The bit a key is bound to, if any.
+std::optional<InputBit> bitForKey(int hidUsage);
+
+// Joystick axes report -32767..32767; the game's device settings give a range of 1000 with a
+// dead zone of 50. Returns -1 (left/up), 0 (centred) or +1 (right/down).
+int axisDirection(int rawValue);
+
+// Joystick buttons, numbered from 0 by the device, drive button bits 1 to 32.
+std::optional<InputBit> bitForJoystickButton(int button);
+
+// Decodes UTF-8 text and keeps the characters that single-byte (Latin-1) text can hold, one
+// byte each; other characters and malformed bytes are dropped.
+std::string latin1FromUtf8(std::string_view utf8);
+
+}  // namespace qm

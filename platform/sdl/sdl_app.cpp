@@ -1,0 +1,186 @@
+// The game's message loop on SDL: events to the main window's handlers, frames while active.
+#include "sdl_app.h"
+
+#include <SDL.h>
+
+#include "input_mapping.h"
+
+namespace qm {
+
+namespace {
+
+// Without vsync (a virtual display, some drivers) the loop would spin flat out; it waits out
+// the rest of this many milliseconds per frame instead.
+constexpr Uint64 kMinFrameMs = 8;
+// While the application is inactive nothing runs; the loop only waits for events.
+constexpr int kInactiveWaitMs = 50;
+
+Key keyFromSdl(const SDL_Keysym& keysym) {
+    switch (keysym.sym) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_RETURN: case SDLK_RETURN2: case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
+    default: break;
+    }
+    if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) return Key::Letter;
+    // With Num Lock off the keypad is a second set of cursor keys.
+    if ((keysym.mod & KMOD_NUM) == 0) {
+        switch (keysym.sym) {
+        case SDLK_KP_8: return Key::Up;
+        case SDLK_KP_2: return Key::Down;
+        case SDLK_KP_4: return Key::Left;
+        case SDLK_KP_6: return Key::Right;
+        case SDLK_KP_9: return Key::PageUp;
+        case SDLK_KP_3: return Key::PageDown;
+        default: break;
+        }
+    }
+    return Key::Other;
+}
+
+Modifiers modifiersFromSdl(Uint16 mod) {
+    Modifiers m;
+    m.alt = (mod & KMOD_ALT) != 0;
+    m.ctrl = (mod & KMOD_CTRL) != 0;
+    m.shift = (mod & KMOD_SHIFT) != 0;
+    return m;
+}
+
+// Keys that type a control character, as the game expects to receive them.
+int typedControlChar(Key key) {
+    switch (key) {
+    case Key::Enter: return 13;
+    case Key::Backspace: return 8;
+    case Key::Escape: return 27;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+SdlApp::Library::~Library() {
+    if (started) SDL_Quit();
+}
+
+SdlApp::SdlApp() = default;
+SdlApp::~SdlApp() = default;
+
+bool SdlApp::open(const std::string& title, std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    library_.started = true;
+    // The game runs without a joystick when the system has no joystick support.
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    return window_.create(title, error);
+}
+
+void SdlApp::setActive(bool active, WindowClient& client) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) client.timerActivate();
+    else client.timerDeactivate();
+}
+
+bool SdlApp::dispatch(const SDL_Event& event, WindowClient& client) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true, client); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false, client); break;
+        default: break;
+        }
+        return true;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        window_.resetTexture();
+        return true;
+    case SDL_KEYDOWN: {
+        input_.handle(event, client.input());
+        const Key key = keyFromSdl(event.key.keysym);
+        const Modifiers mods = modifiersFromSdl(event.key.keysym.mod);
+        client.keyDown(key, mods);
+        // Enter, Backspace and Esc also arrive as typed characters (repeating while held), but
+        // not with Alt, which makes them system keys.
+        if (const int ch = typedControlChar(key); ch != 0 && !mods.alt) client.keyPress(static_cast<char>(ch));
+        return true;
+    }
+    case SDL_KEYUP:
+        input_.handle(event, client.input());
+        client.keyUp(keyFromSdl(event.key.keysym), modifiersFromSdl(event.key.keysym.mod));
+        return true;
+    case SDL_TEXTINPUT:
+        // Left Alt with a letter is a system key, not typing; AltGr still types.
+        if (SDL_GetModState() & KMOD_LALT) return true;
+        for (char ch : latin1FromUtf8(event.text.text))
+            if (static_cast<unsigned char>(ch) >= 32) client.keyPress(ch);
+        return true;
+    case SDL_MOUSEMOTION: {
+        const FramePoint p = window_.toFrame(event.motion.x, event.motion.y);
+        client.mouseMove(p.x, p.y);
+        return true;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+        // A click on the black bars around the picture is not a click on the surface.
+        const FramePoint p = window_.toFrame(event.button.x, event.button.y);
+        if (p.inside) client.mouseDown(p.x, p.y);
+        return true;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        const FramePoint p = window_.toFrame(event.button.x, event.button.y);
+        client.mouseUp(p.x, p.y);
+        return true;
+    }
+    default:
+        input_.handle(event, client.input());
+        return true;
+    }
+}
+
+int SdlApp::run(WindowClient& client) {
+    window_.show();
+    client.surfaceInitialize();
+    bool ticking = false;
+    bool open = true;
+    while (open) {
+        const Uint64 iterationStart = SDL_GetTicks64();
+        if (!active_) SDL_WaitEventTimeout(nullptr, kInactiveWaitMs);
+        SDL_Event event;
+        while (open && SDL_PollEvent(&event)) open = dispatch(event, client);
+        if (!open || window_.closeRequested()) break;
+
+        const bool canTick = active_ && client.timerEnabled();
+        if (canTick) {
+            const Uint64 now = SDL_GetTicks64();
+            // Timing starts afresh whenever ticks resume, so the lag never holds paused time.
+            if (!ticking) client.frameTimer().start(static_cast<std::int64_t>(now));
+            client.timerTick(client.frameTimer().tick(static_cast<std::int64_t>(now)));
+        }
+        ticking = canTick;
+        // A frame may ask to close (leaving the game from its menu).
+        if (window_.closeRequested()) break;
+
+        window_.present(client.surface());
+        const Uint64 spent = SDL_GetTicks64() - iterationStart;
+        if (active_ && spent < kMinFrameMs) SDL_Delay(static_cast<Uint32>(kMinFrameMs - spent));
+    }
+    client.formClose();
+    client.surfaceFinalize();
+    return 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,46 @@
+// The game program's SDL side: starts SDL, owns the window and the input, and runs the message
+// loop that hands every event and frame to the main window.
+#pragma once
+
+#include <string>
+
+#include "sdl_input.h"
+#include "sdl_window.h"
+#include "window_client.h"
+
+union SDL_Event;
+
+namespace qm {
+
+class SdlApp {
+public:
+    SdlApp();
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Starts SDL's video (and, when it can, joystick) support and creates the hidden window.
+    bool open(const std::string& title, std::string& error);
+    SdlWindow& window() { return window_; }
+
+    // Shows the window and runs until it closes: the close handler runs, then run() returns the
+    // program's exit code.
+    int run(WindowClient& client);
+
+private:
+    // Returns false when the event closes the program.
+    bool dispatch(const SDL_Event& event, WindowClient& client);
+    void setActive(bool active, WindowClient& client);
+
+    // Declared first so that SDL shuts down after the window and the joystick are gone.
+    struct Library {
+        bool started = false;
+        ~Library();
+    };
+    Library library_;
+    SdlWindow window_;
+    SdlInput input_;
+    bool active_ = true;
+};
+
+}  // namespace qm

@@ -1,0 +1,75 @@
+// The game window on SDL: a renderer presenting the 640 x 480 frame letterboxed in a 640 x 487
+// client area, full screen or windowed, plus the window services the game asks for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "letterbox.h"
+#include "surface.h"
+#include "window_services.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qm {
+
+class SdlWindow : public WindowServices {
+public:
+    static constexpr int kClientWidth = 640;
+    static constexpr int kClientHeight = 487;
+    static constexpr int kFrameWidth = 640;
+    static constexpr int kFrameHeight = 480;
+
+    SdlWindow();
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Creates the window (hidden, full screen) and its vsync renderer. SDL video must be up.
+    bool create(const std::string& title, std::string& error);
+    void show();
+
+    // Copies the frame into the streaming texture and presents it, letterboxed.
+    void present(const Surface& frame);
+    // Drops and remakes the texture after the renderer lost its device.
+    void resetTexture();
+    // Window coordinates (as mouse events report them) to frame coordinates.
+    FramePoint toFrame(int x, int y) const;
+    bool hasVsync() const { return vsync_; }
+
+    // True once closeWindow() was called; the message loop then runs the close handler.
+    bool closeRequested() const { return closeRequested_; }
+
+    // WindowServices
+    void showErrorBox(const std::string& text) override;
+    void setCaption(const std::string& caption) override;
+    bool isFullScreen() const override { return fullScreen_; }
+    void setFullScreen(bool on) override;
+    void closeWindow() override { closeRequested_ = true; }
+    bool surfaceReady() const override;
+    void showPointer(bool visible) override;
+    std::uint64_t clockMs() const override;
+
+private:
+    void fitToWindow(Letterbox& box, bool outputPixels) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    bool vsync_ = false;
+    bool fullScreen_ = true;
+    bool closeRequested_ = false;
+    // The windowed placement kept while full screen.
+    bool haveStoredPlacement_ = false;
+    int storedX_ = 0;
+    int storedY_ = 0;
+    int storedWidth_ = kClientWidth;
+    int storedHeight_ = kClientHeight;
+    std::string title_;
+};
+
+}  // namespace qm
