@@ -75,10 +75,13 @@ bool checkRecord(std::span<const std::uint8_t> bytes, const Tlevels& header, int
     const std::int64_t offset = header.levelOffsets[k - 1];
     const std::string level = "level " + std::to_string(k);
     const std::int64_t headerEnd = levelsHeaderSize(header.levelsAuthor);
-    if (offset < headerEnd || offset >= size) {
-        error = level + ": offset " + std::to_string(offset) +
-                (offset < headerEnd ? " lies inside the header (which ends at " + std::to_string(headerEnd) + ")"
-                                    : " is outside the file (" + bytesText(size) + ")");
+    if (offset < 0 || offset >= size) {
+        error = level + ": offset " + std::to_string(offset) + " is outside the file (" + bytesText(size) + ")";
+        return false;
+    }
+    if (offset < headerEnd) {
+        error = level + ": offset " + std::to_string(offset) + " lies inside the header (which ends at " +
+                std::to_string(headerEnd) + ")";
         return false;
     }
     const std::string where = level + " (at offset " + std::to_string(offset) + "): ";

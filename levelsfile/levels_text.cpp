@@ -430,7 +430,10 @@ bool TextParser::parse(LevelsFile& file, LevelsLayout& layout, std::string& erro
         return true;
     };
     file_.header.headerWord = kNewFileHeaderWord;
-    if (!nextLine()) return done(fail("the text is empty; it must start with \"quillmoor-levels-text 1\""));
+    if (!nextLine()) {
+        error_ = "the text is empty; it must start with \"quillmoor-levels-text 1\"";
+        return done(false);
+    }
     if (!error_.empty()) return done(false);
     if (tokens_.size() != 2 || tokens_[0].quoted || tokens_[0].text != kMagic ||
         tokens_[1].text != std::to_string(kTextVersion))
