@@ -1,0 +1,25 @@
+// What the editor's main window logic asks of its window: caption, closing, message boxes and
+// the frame timer. The Qt main window implements it; tests can record it.
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+enum class MessageIcon { Error, Information };
+enum class MessageButton { Ok, Cancel };
+
+class EditorServices {
+public:
+    virtual ~EditorServices() = default;
+
+    virtual void setCaption(const std::string& caption) = 0;
+    // Closes the main window, which ends the program.
+    virtual void closeWindow() = 0;
+    // A modal message box with one button.
+    virtual void showMessage(MessageIcon icon, const std::string& text, MessageButton button) = 0;
+    // Starts or stops the frame timer that calls EditorForm::timerTick.
+    virtual void setTimerRunning(bool running) = 0;
+};
+
+}  // namespace qm
