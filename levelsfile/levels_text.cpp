@@ -63,7 +63,8 @@ void appendGrid(std::string& out, const LevelRecord& level) {
     std::size_t widest = 1;
     for (const LevelCell& c : level.cells) {
         tokens.push_back(cellToken(c));
-        widest = std::max(widest, tokens.back().size());
+        // Rows line up on the plain tile codes; the rare full cells simply stick out.
+        if (isDefaultCell(c)) widest = std::max(widest, tokens.back().size());
     }
     out += "grid\n";
     for (int row = 0; row < level.height; ++row) {
@@ -73,7 +74,7 @@ void appendGrid(std::string& out, const LevelRecord& level) {
             if (index >= tokens.size()) break;  // a level holding too few cells is never written as longer
             const std::string& t = tokens[index];
             if (col > 0) out += ' ';
-            out.append(widest - t.size(), ' ');
+            if (t.size() < widest) out.append(widest - t.size(), ' ');
             out += t;
         }
         out += '\n';
@@ -474,6 +475,12 @@ bool TextParser::parse(LevelsFile& file, LevelsLayout& layout, std::string& erro
 }
 
 }  // namespace
+
+std::string quotedText(const std::string& s) {
+    std::string out;
+    appendQuoted(out, s);
+    return out;
+}
 
 std::string levelsToText(const LevelsFile& file, const LevelsLayout& layout) {
     std::string out;

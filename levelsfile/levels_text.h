@@ -12,6 +12,10 @@
 
 namespace qm {
 
+// A string in double quotes as the text form writes it: \\, \" and \xHH for bytes outside
+// printable ASCII.
+std::string quotedText(const std::string& s);
+
 // The text of a file and its layout (docs/levels-text-format.md).
 std::string levelsToText(const LevelsFile& file, const LevelsLayout& layout);
 

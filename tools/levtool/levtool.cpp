@@ -1,0 +1,90 @@
+// levtool: shows a levels file, dumps it as text, and builds a levels file from that text.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_io.h"
+#include "levels_file.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: levtool info FILE            the header and one line per level\n"
+    "       levtool dump FILE [-o OUT]   the whole file as text (docs/levels-text-format.md)\n"
+    "       levtool build TEXT OUT       the levels file the text describes\n";
+
+int usage() {
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+int failWith(const std::string& error) {
+    std::fprintf(stderr, "levtool: %s\n", error.c_str());
+    return 1;
+}
+
+bool readLevelsBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    return qm::readWholeFile(path, bytes, error, static_cast<std::uint64_t>(qm::kMaxLevelsFileBytes));
+}
+
+int info(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readLevelsBytes(path, bytes, error)) return failWith(error);
+    qm::LevelsFile file;
+    if (!qm::readLevelsFile(bytes, file, error)) return failWith(path + ": " + error);
+    const qm::LevelsLayout layout = qm::describeLayout(bytes, file);
+    std::printf("file          %s (%zu bytes, %s)\n", path.c_str(), bytes.size(),
+                layout.packed ? "levels in order after the header" : "levels placed out of the usual order");
+    std::printf("headerWord    0x%08X\n", static_cast<unsigned>(file.header.headerWord));
+    std::printf("levelsAuthor  %s\n", qm::quotedText(file.header.levelsAuthor).c_str());
+    std::printf("levelCount    %d\n", file.header.levelCount);
+    for (std::size_t i = 0; i < file.levels.size(); ++i) {
+        const qm::LevelRecord& l = file.levels[i];
+        int infotrons = 0;
+        for (const qm::LevelCell& c : l.cells) infotrons += c.tile == 12 ? 1 : 0;
+        std::printf("%4zu  at %-8d %3d x %-3d start (%d, %d)  infotrons %d, needed %d  %s  %s\n", i + 1,
+                    file.header.levelOffsets[i], l.width, l.height, l.startX, l.startY, infotrons,
+                    l.infotronsNeeded, qm::quotedText(l.tileSetFile).c_str(), qm::quotedText(l.levelName).c_str());
+    }
+    return 0;
+}
+
+int dump(const std::string& path, const std::string& out) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readLevelsBytes(path, bytes, error)) return failWith(error);
+    std::string text;
+    if (!qm::levelsBytesToText(bytes, text, error)) return failWith(path + ": " + error);
+    if (out.empty()) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+            return failWith("cannot write to standard output");
+        return 0;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (!qm::saveFileAtomically(out, std::span<const std::uint8_t>(data, text.size()), error)) return failWith(error);
+    return 0;
+}
+
+int build(const std::string& textPath, const std::string& out) {
+    std::vector<std::uint8_t> raw;
+    std::string error;
+    if (!qm::readWholeFile(textPath, raw, error)) return failWith(error);
+    std::vector<std::uint8_t> bytes;
+    const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
+    if (!qm::levelsTextToBytes(text, bytes, error)) return failWith(textPath + ": " + error);
+    if (!qm::saveFileAtomically(out, bytes, error)) return failWith(error);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "info") return info(args[1]);
+    if (args.size() == 2 && args[0] == "dump") return dump(args[1], "");
+    if (args.size() == 4 && args[0] == "dump" && args[2] == "-o") return dump(args[1], args[3]);
+    if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
+    return usage();
+}
