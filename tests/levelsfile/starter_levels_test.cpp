@@ -1,0 +1,50 @@
+// The starter levels file the game ships: it builds, and every level has what the game needs.
+#include <gtest/gtest.h>
+
+#include "file_io.h"
+#include "levels_file.h"
+
+using namespace qm;
+
+TEST(StarterLevels, BuildIntoFourCompleteLevelsEndingWithTheEnd) {
+    std::vector<std::uint8_t> raw;
+    std::string error;
+    ASSERT_TRUE(readWholeFile(QM_STARTER_LEVELS_TEXT, raw, error)) << error;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(levelsTextToBytes(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()), bytes, error))
+        << error;
+    LevelsFile file;
+    ASSERT_TRUE(readLevelsFile(bytes, file, error)) << error;
+    ASSERT_EQ(file.levels.size(), 4u);
+    EXPECT_EQ(file.levels.back().levelName, "The End");
+
+    const char* tileSets[] = {"computer.dxg", "forest.dxg", "underground.dxg", "kitchen.dxg"};
+    for (std::size_t i = 0; i < file.levels.size(); ++i) {
+        const LevelRecord& l = file.levels[i];
+        SCOPED_TRACE(l.levelName);
+        EXPECT_EQ(l.tileSetFile, tileSets[i]);
+        EXPECT_LE(l.width, 99);  // the game's grid keeps a border ring around the level
+        EXPECT_LE(l.height, 99);
+        // The start is the centre of an empty cell inside the level (cells count from 1).
+        ASSERT_EQ(l.startX % 40, 20);
+        ASSERT_EQ(l.startY % 40, 20);
+        const int startCol = l.startX / 40, startRow = l.startY / 40;
+        ASSERT_TRUE(startCol >= 1 && startCol <= l.width && startRow >= 1 && startRow <= l.height);
+        EXPECT_EQ(l.cellAt(startRow - 1, startCol - 1).tile, 15);
+        // One exit, with a cell below it that the player can stand in.
+        int exits = 0, infotrons = 0;
+        for (int r = 0; r < l.height; ++r) {
+            for (int c = 0; c < l.width; ++c) {
+                const int tile = l.cellAt(r, c).tile;
+                infotrons += tile == 12;
+                if (tile != 63) continue;
+                ++exits;
+                ASSERT_LT(r + 1, l.height);
+                const int below = l.cellAt(r + 1, c).tile;
+                EXPECT_TRUE(below == 15 || (below >= 16 && below <= 18));
+            }
+        }
+        EXPECT_EQ(exits, 1);
+        EXPECT_GE(infotrons, l.infotronsNeeded);
+    }
+}
