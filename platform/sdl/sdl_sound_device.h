@@ -14,7 +14,7 @@ namespace qm {
 class SdlSoundDevice : public SoundDevice {
 public:
     // Copies per item are kept within 1..kMaxCopies whatever the data file says.
-    static constexpr int kMaxCopies = 16;
+    static constexpr int kMaxCopies = 32;
 
     SdlSoundDevice() = default;
     ~SdlSoundDevice() override;
