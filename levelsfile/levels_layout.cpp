@@ -90,6 +90,15 @@ bool buildLevelsBytes(const LevelsFile& file, const LevelsLayout& layout, std::v
         error = "file size " + std::to_string(layout.fileSize) + " is outside 0.." + std::to_string(kMaxLevelsFileBytes);
         return false;
     }
+    // The pieces must be able to cover the whole file; checked before the image is allocated.
+    std::int64_t pieces = levelsHeaderSize(file.header.levelsAuthor);
+    for (const LevelRecord& level : file.levels) pieces += levelRecordSize(level);
+    for (const ByteRun& gap : layout.gaps) pieces += static_cast<std::int64_t>(gap.bytes.size());
+    if (pieces < layout.fileSize) {
+        error = "the header, the levels and the gaps hold " + std::to_string(pieces) +
+                " bytes, too few to fill the file size " + std::to_string(layout.fileSize);
+        return false;
+    }
     Image image(static_cast<std::size_t>(layout.fileSize));
     if (!image.put(0, levelsHeaderBytes(file.header), "the header", error)) return false;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {

@@ -202,6 +202,9 @@ TEST(LevelsText, RefusesBadTextNamingTheLine) {
         {"quillmoor-levels-text 1\nlayout placed 10\n" + level + "grid\n1 2\nend\n",
          "the header (4009 bytes at offset 0) does not fit in the file size 10"},
         {"quillmoor-levels-text 1\nlayout placed 4100\ndirectory\n1: 4009\nend\n" + level + "grid\n1 2\nend\n",
+         "hold 4069 bytes, too few to fill the file size 4100"},
+        {"quillmoor-levels-text 1\nlayout placed 4100\ndirectory\n1: 4009\nend\ngap 4000 00\ngap 4070 " +
+             std::string(60, '0') + "\n" + level + "grid\n1 2\nend\n",
          "byte 4069 of the file belongs to no header, level or gap"},
     };
     for (const Case& c : cases) {
