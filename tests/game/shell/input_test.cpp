@@ -1,0 +1,257 @@
+// Keyboard and mouse handlers: flags, toggles, the cheat word, game speed, level skipping, sounds and full screen.
+#include <gtest/gtest.h>
+
+#include "anim_tables.h"
+#include "data_folder.h"
+#include "doubles.h"
+#include "input_handlers.h"
+#include "messages.h"
+
+namespace qm {
+namespace {
+
+using test::TestGame;
+
+void type(Game& g, const std::string& text) {
+    for (char ch : text) keyPress(g, ch);
+}
+
+int lastMessage(const Game& g) {
+    return g.messages.queueLength ? g.messages.msgQueue[g.messages.queueLength - 1].number : 0;
+}
+
+TEST(Input, EnterSetsButtonOneAndItsReleaseClearsIt) {
+    TestGame t;
+    Game& g = t.game;
+    keyDown(g, Key::Enter, {});
+    EXPECT_TRUE(g.inputDevice.isSet(InputBit::Button1));
+    EXPECT_TRUE(g.input.enterPressed);
+    keyUp(g, Key::Enter, {});
+    EXPECT_FALSE(g.inputDevice.isSet(InputBit::Button1));
+    EXPECT_FALSE(g.input.enterPressed);
+    g.input.nameEntryActive = true;
+    keyDown(g, Key::Enter, {});
+    EXPECT_FALSE(g.input.enterPressed) << "Enter while typing a name belongs to the name";
+}
+
+TEST(Input, AClickSetsButtonOneWhichOutlivesTheRelease) {
+    TestGame t;
+    Game& g = t.game;
+    g.input.mouseRepeatMs = 150;
+    mouseMove(g, 100, 200);
+    mouseDown(g, 100, 200);
+    mouseUp(g, 100, 200);
+    EXPECT_TRUE(g.inputDevice.isSet(InputBit::Button1));
+    EXPECT_FALSE(g.input.mouseDown);
+    EXPECT_EQ(g.input.mouseRepeatMs, 0);
+    EXPECT_EQ(g.input.mouseX, 100);
+    EXPECT_EQ(g.input.mouseY, 200);
+    EXPECT_TRUE(g.input.mouseMoved);
+}
+
+TEST(Input, KeyFlagsFollowTheirKeys) {
+    TestGame t;
+    Game& g = t.game;
+    keyDown(g, Key::Escape, {});
+    keyDown(g, Key::Space, {});
+    keyDown(g, Key::PageUp, {});
+    keyDown(g, Key::Up, {});
+    keyDown(g, Key::Down, {});
+    keyDown(g, Key::Other, Modifiers{false, true, false});
+    EXPECT_TRUE(g.input.escPressed && g.input.spaceHeld && g.input.pageUpHeld && g.input.ctrlHeld);
+    EXPECT_TRUE(g.input.upPressed && g.input.downPressed);
+    keyUp(g, Key::Space, {});
+    keyUp(g, Key::PageUp, {});
+    EXPECT_FALSE(g.input.spaceHeld || g.input.pageUpHeld || g.input.ctrlHeld);
+    keyDown(g, Key::F1, {});
+    EXPECT_TRUE(g.input.helpRequested);
+    EXPECT_EQ(g.info.infoPage, 7);
+    g.info.infoPage = 3;
+    keyDown(g, Key::F1, {});
+    EXPECT_EQ(g.info.infoPage, 3) << "F1 does nothing while help is already requested";
+}
+
+TEST(Input, FirstLetterOfTheCheatWordBlocksLetterCommandsUntilTheWordIsComplete) {
+    TestGame t;
+    Game& g = t.game;
+    type(g, "b");
+    type(g, "ptrs");
+    EXPECT_FALSE(g.input.paused);
+    EXPECT_FALSE(g.input.showFps);
+    EXPECT_TRUE(g.settings.tipsEnabled);
+    EXPECT_EQ(g.messages.queueLength, 0);
+    EXPECT_FALSE(g.input.cheatMode);
+    // Characters typed before the word do no harm: only the last ten are compared.
+    type(g, "xxbrunhaxtol");
+    EXPECT_TRUE(g.input.cheatMode);
+    EXPECT_FALSE(g.input.cheatCapture);
+    EXPECT_EQ(g.input.typedKeys, "brunhaxtol");
+    // Letter commands work again, and b no longer starts a capture.
+    type(g, "p");
+    EXPECT_TRUE(g.input.paused);
+    type(g, "bB");
+    EXPECT_EQ(g.level.bombsCarried, 2);
+    type(g, "d");
+    EXPECT_FALSE(g.input.playerMortal);
+    EXPECT_EQ(lastMessage(g), 23);
+    type(g, "D");
+    EXPECT_TRUE(g.input.playerMortal);
+    EXPECT_EQ(lastMessage(g), 24);
+}
+
+TEST(Input, CheatWordIsCaseSensitiveAndNotCapturedWhileTypingAName) {
+    TestGame t;
+    Game& g = t.game;
+    type(g, "BRUNHAXTOL");
+    EXPECT_FALSE(g.input.cheatMode);
+    EXPECT_TRUE(g.input.cheatCapture);
+    TestGame t2;
+    t2.game.input.nameEntryActive = true;
+    type(t2.game, "brunhaxtol");
+    EXPECT_FALSE(t2.game.input.cheatCapture);
+    EXPECT_FALSE(t2.game.input.cheatMode);
+    EXPECT_EQ(t2.game.input.lastChar, 'l');
+}
+
+TEST(Input, CheatOnlyLettersDoNothingWithoutCheatModeAndNothingWhileTypingAName) {
+    TestGame t;
+    Game& g = t.game;
+    type(g, "d");
+    EXPECT_TRUE(g.input.playerMortal);
+    g.input.nameEntryActive = true;
+    type(g, "rpt");
+    EXPECT_FALSE(g.input.showFps || g.input.paused);
+    EXPECT_TRUE(g.settings.tipsEnabled);
+}
+
+TEST(Input, LetterCommandsSetTheirFlagsAndToggles) {
+    TestGame t;
+    Game& g = t.game;
+    type(g, "rcaA;.");
+    EXPECT_TRUE(g.input.showFps && g.input.charSelectRequested && g.input.keyA);
+    EXPECT_TRUE(g.input.keySemicolon && g.input.keyPeriod);
+    type(g, "T");
+    EXPECT_FALSE(g.settings.tipsEnabled);
+    EXPECT_EQ(lastMessage(g), 26);
+    type(g, "t");
+    EXPECT_TRUE(g.settings.tipsEnabled);
+    EXPECT_EQ(lastMessage(g), 25);
+}
+
+TEST(Input, GameSpeedStepsStayWithin200And400AndDriveTheVanishingTiles) {
+    struct Case {
+        int start;
+        std::string keys;
+        int speed;
+        int tileSpeed;
+    };
+    for (const Case& c : std::vector<Case>{{300, "-", 250, 125},
+                                           {300, "+", 350, 175},
+                                           {300, "=", 350, 175},
+                                           {300, "_", 250, 125},
+                                           {400, "+", 400, 200},
+                                           {200, "-", 200, 100},
+                                           {250, "----", 200, 100}}) {
+        TestGame t;
+        Game& g = t.game;
+        g.roster.gameSpeed = c.start;
+        fillAnimationTables(g.shell, c.start);
+        type(g, c.keys);
+        EXPECT_EQ(g.roster.gameSpeed, c.speed) << c.start << " " << c.keys;
+        EXPECT_EQ(tileAnimSpeedOf(g.shell, 70), c.tileSpeed);
+        EXPECT_EQ(tileAnimSpeedOf(g.shell, 81), c.tileSpeed);
+        EXPECT_EQ(tileAnimSpeedOf(g.shell, 49), 10) << "other tiles keep their speed";
+    }
+}
+
+TEST(Input, AnimationTableAtTheDefaultSpeed) {
+    ShellState s;
+    fillAnimationTables(s, 300);
+    struct Entry {
+        int code, frames, speed;
+    };
+    for (const Entry& e : std::vector<Entry>{{49, 4, 10}, {52, 4, 10}, {65, 8, 10}, {66, 11, 50}, {67, 11, 50},
+                                             {68, 10, 50}, {70, 20, 150}, {81, 20, 150}, {48, 0, 0}, {53, 0, 0},
+                                             {69, 0, 0}, {82, 0, 0}, {-1, 0, 0}, {100000, 0, 0}}) {
+        EXPECT_EQ(tileFramesOf(s, e.code), e.frames) << e.code;
+        EXPECT_EQ(tileAnimSpeedOf(s, e.code), e.speed) << e.code;
+    }
+}
+
+TEST(Input, SkipKeyRaisesProgressUpToTheLevelCount) {
+    struct Case {
+        int progress, selected, levels;
+        int wantProgress, wantSelected;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, 3, 2, 2}, {1, 2, 3, 2, 2}, {3, 3, 3, 3, 3}, {2, 1, 3, 3, 1}}) {
+        TestGame t;
+        Game& g = t.game;
+        g.levels.levelNames.assign(c.levels, "x");
+        g.roster.currentPlayer = 4;
+        g.roster.playerProgress[4] = c.progress;
+        g.mainMenu.selectedLevel = c.selected;
+        type(g, "k");
+        EXPECT_EQ(g.roster.playerProgress[4], c.wantProgress) << c.progress << "/" << c.levels;
+        EXPECT_EQ(g.mainMenu.selectedLevel, c.wantSelected);
+    }
+}
+
+TEST(Input, SoundsKeyStartsTheDeviceAndLoadsTheListOnce) {
+    test::TestDataFolder folder;
+    TestGame t;
+    Game& g = t.game;
+    g.shell.dataDir = folder.dir();
+    type(g, "s");
+    EXPECT_TRUE(g.settings.soundsEnabled);
+    EXPECT_EQ(lastMessage(g), 14);
+    EXPECT_EQ(g.sounds.count(), 4);
+    EXPECT_EQ(t.sound.count("init"), 1);
+    EXPECT_EQ(t.sound.count("load"), 1);
+    EXPECT_EQ(t.sound.count("play:aparemesaj"), 1);
+    type(g, "s");
+    EXPECT_FALSE(g.settings.soundsEnabled);
+    EXPECT_EQ(lastMessage(g), 15);
+    folder.remove("sounds.dxg");  // a reload would now fail
+    type(g, "S");
+    EXPECT_TRUE(g.settings.soundsEnabled);
+    EXPECT_EQ(lastMessage(g), 14);
+    EXPECT_EQ(t.sound.count("load"), 1);
+}
+
+TEST(Input, SoundsKeyFallsBackToSilenceWhenTheDeviceOrTheDataFails) {
+    for (bool deviceWorks : {false, true}) {
+        test::TestDataFolder folder;
+        folder.write("sounds.dxg", std::string("not a package"));
+        TestGame t;
+        Game& g = t.game;
+        g.shell.dataDir = folder.dir();
+        t.sound.initWorks = deviceWorks;
+        type(g, "s");
+        EXPECT_FALSE(g.settings.soundsEnabled);
+        EXPECT_EQ(lastMessage(g), 20);
+        EXPECT_EQ(g.messages.queueLength, 1);
+    }
+}
+
+TEST(Input, AltEnterSwitchesFullScreenAndResetsTheFrontEnd) {
+    TestGame t;
+    Game& g = t.game;
+    showMessage(g, 14);
+    g.endings.levelWon = true;
+    g.endings.wonMs = 300;
+    g.shell.timerEnabled = true;
+    keyDown(g, Key::Enter, Modifiers{true, false, false});
+    EXPECT_TRUE(t.window.fullScreen);
+    EXPECT_EQ(g.messages.queueLength, 0);
+    EXPECT_FALSE(g.endings.levelWon);
+    EXPECT_EQ(g.endings.wonMs, 0);
+    EXPECT_TRUE(g.shell.timerEnabled);
+    EXPECT_FALSE(t.window.pointerVisible);
+    EXPECT_FALSE(g.inputDevice.isSet(InputBit::Button1)) << "Alt+Enter is not a button press";
+    keyDown(g, Key::Enter, Modifiers{true, false, false});
+    EXPECT_FALSE(t.window.fullScreen);
+    EXPECT_EQ(t.window.fullScreenSwitches, 2);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,246 @@
+// Window creation and close: the data-file check, loading the data folder, damaged files, and saving at exit.
+#include <gtest/gtest.h>
+
+#include "data_check.h"
+#include "data_folder.h"
+#include "doubles.h"
+#include "messages.h"
+#include "roster_file.h"
+#include "startup.h"
+#include "state_machine.h"
+
+namespace qm {
+namespace {
+
+using test::TestDataFolder;
+using test::TestGame;
+
+const char* kHelp = "\n\rPlease read the Troubleshooting section in file readme.doc to find out what you sould do.";
+
+std::vector<std::uint8_t> rosterBytes(int count, int speed) {
+    Roster r;
+    r.rosterCount = count;
+    r.gameSpeed = speed;
+    for (int i = 1; i <= count; ++i) {
+        r.playerNames[i] = "Player" + std::to_string(i);
+        r.playerProgress[i] = i + 1;
+    }
+    return formatRoster(r);
+}
+
+TEST(Startup, DataFileCheckReportsTheFirstMissingFileInOrder) {
+    struct Case {
+        std::vector<std::string> missing;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"quillmoor.dxg"}, "Cannot find the quillmoor.dxg data file!!!"},
+        {{"meniu.dxg", "kitchen.dxg"}, "Cannot find the meniu.dxg data file!!!"},
+        {{"computer.dxg"}, "Cannot find the computer.dxg data file!!!"},
+        {{"forest.dxg"}, "Cannot find the forest.dxg data file!!!"},
+        {{"underground.dxg"}, "Cannot find the underground.dxg data file!!!"},
+        {{"kitchen.dxg", "Quillmoor.Cfg"}, "Cannot find the kitchen.dxg data file!!!"},
+        {{"quillmoor.lev"}, "Cannot find the quilmoor.lev data file!!!"},
+        {{"Quillmoor.Cfg"}, "Cannot find Quillmoor.cfg data file!!!"},
+    };
+    for (const Case& c : cases) {
+        TestDataFolder folder;
+        for (const std::string& name : c.missing) folder.remove(name);
+        TestGame t;
+        EXPECT_FALSE(formCreate(t.game, folder.dir()));
+        ASSERT_EQ(t.window.errorBoxes.size(), 1u);
+        EXPECT_EQ(t.window.errorBoxes[0], c.message + kHelp);
+        EXPECT_EQ(t.game.shell.state, -1) << "no state is entered";
+        EXPECT_FALSE(t.game.shell.timerEnabled);
+        formClose(t.game);
+        EXPECT_EQ(folder.exists("playersnames.grf"), false) << "nothing is saved after a failed start";
+    }
+}
+
+TEST(Startup, DataFilesAreFoundWhateverTheLetterCase) {
+    TestDataFolder folder;
+    std::filesystem::rename(folder.path("meniu.dxg"), folder.path("MENIU.DXG"));
+    std::filesystem::rename(folder.path("quillmoor.lev"), folder.path("QuillMoor.Lev"));
+    std::string message;
+    EXPECT_TRUE(checkDataFiles(folder.dir(), message)) << message;
+    TestGame t;
+    EXPECT_TRUE(formCreate(t.game, folder.dir()));
+}
+
+TEST(Startup, CreationSetsTheDefaultsLoadsTheDataAndEntersTheSplash) {
+    TestDataFolder folder;
+    TestGame t;
+    Game& g = t.game;
+    ASSERT_TRUE(formCreate(g, folder.path("").string()));  // a folder without the trailing separator
+    EXPECT_TRUE(t.window.errorBoxes.empty());
+    EXPECT_EQ(g.shell.dataDir, folder.dir());
+    EXPECT_EQ(g.shell.state, 0);
+    EXPECT_TRUE(g.shell.timerEnabled);
+    EXPECT_EQ(g.random.next(), Random(t.window.clock).next()) << "seeded from the clock";
+    EXPECT_EQ(g.roster.rosterCount, 0);
+    EXPECT_EQ(g.roster.playerNames[100], "----------Noname----------");
+    EXPECT_EQ(g.roster.playerProgress[57], 1);
+    EXPECT_EQ(g.roster.currentPlayer, 1);
+    EXPECT_EQ(g.roster.gameSpeed, 300);
+    EXPECT_TRUE(g.settings.isEddie && g.settings.tipsEnabled);
+    EXPECT_FALSE(g.settings.soundsEnabled);
+    EXPECT_EQ(g.mainMenu.selectedLevel, 1);
+    EXPECT_EQ(g.shell.tileAnimSpeed[70], 150);
+    EXPECT_EQ(g.messages.messageTexts[14], "Sounds enabled");
+    EXPECT_EQ(g.messages.queueLength, 0);
+    EXPECT_NE(g.meniulist.find("vantrel"), nullptr);
+    EXPECT_NE(g.perslist.find("mesajfond"), nullptr);
+    ASSERT_NE(g.playerSprite, nullptr);
+    EXPECT_EQ(g.playerSprite->z, 2);
+    EXPECT_EQ(g.playerSprite->width, 40);
+    EXPECT_EQ(g.playerSprite->x, 180.0);
+    EXPECT_EQ(g.playerSprite->y, 180.0);
+    EXPECT_EQ(g.levels.levelsFileName, "quillmoor.lev");
+    EXPECT_EQ(g.levels.levelCount(), 3);
+    EXPECT_EQ(g.levels.levelNames[2], "Level 3");
+    EXPECT_TRUE(g.input.playerMortal);
+    EXPECT_EQ(g.title.titleChoice, 1);
+    EXPECT_EQ(g.title.smSlideX, -400.0);
+    EXPECT_EQ(g.title.m2SlideX, 640.0);
+    EXPECT_EQ(g.title.bombaSlideY, -600.0);
+    EXPECT_EQ(g.title.titleItemsY, 480.0);
+    EXPECT_FALSE(g.splash.splashSoundPlayed);
+    EXPECT_TRUE(t.sound.calls.empty()) << "sounds stay off as configured";
+}
+
+TEST(Startup, RosterSetsTheSpeedTheAnimationTableAndTheSelectedLevel) {
+    TestDataFolder folder;
+    folder.write("playersnames.grf", rosterBytes(2, 400));
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    EXPECT_EQ(t.game.roster.rosterCount, 2);
+    EXPECT_EQ(t.game.roster.gameSpeed, 400);
+    EXPECT_EQ(t.game.shell.tileAnimSpeed[75], 200);
+    EXPECT_EQ(t.game.mainMenu.selectedLevel, 2);
+    EXPECT_EQ(t.game.messages.queueLength, 0);
+}
+
+TEST(Startup, ConfiguredSoundsStartOrFallBackToMessage20) {
+    for (bool deviceWorks : {true, false}) {
+        TestDataFolder folder;
+        folder.write("Quillmoor.Cfg", test::configText("Murphy", "true", "true"));
+        TestGame t;
+        t.sound.initWorks = deviceWorks;
+        ASSERT_TRUE(formCreate(t.game, folder.dir()));
+        EXPECT_FALSE(t.game.settings.isEddie);
+        EXPECT_EQ(t.game.settings.soundsEnabled, deviceWorks);
+        EXPECT_EQ(t.sound.count("load"), deviceWorks ? 1 : 0);
+        EXPECT_EQ(t.game.messages.queueLength, deviceWorks ? 0 : 1);
+        if (!deviceWorks) {
+            EXPECT_EQ(t.game.messages.msgQueue[0].number, 20);
+        }
+    }
+}
+
+TEST(Startup, DamagedPackageOrLevelsFileGivesAnErrorBoxNamingTheFile) {
+    for (std::string name : {"meniu.dxg", "quillmoor.dxg", "quillmoor.lev"}) {
+        TestDataFolder folder;
+        folder.write(name, std::string("PK\x03\x04 damaged", 12));
+        TestGame t;
+        EXPECT_FALSE(formCreate(t.game, folder.dir())) << name;
+        ASSERT_EQ(t.window.errorBoxes.size(), 1u) << name;
+        EXPECT_NE(t.window.errorBoxes[0].find(name), std::string::npos) << t.window.errorBoxes[0];
+        EXPECT_EQ(t.game.shell.state, -1);
+    }
+    TestDataFolder empty;
+    empty.writeLevels(0);
+    TestGame t;
+    EXPECT_FALSE(formCreate(t.game, empty.dir()));
+    ASSERT_EQ(t.window.errorBoxes.size(), 1u);
+    EXPECT_NE(t.window.errorBoxes[0].find("no levels"), std::string::npos);
+}
+
+TEST(Startup, MissingFontMeansNoTextButTheGameRuns) {
+    TestDataFolder folder;
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    EXPECT_EQ(t.game.surface.fontEngine(), nullptr);
+    std::filesystem::copy_file(QM_TEST_FONT, folder.path("LiberationSans-Regular.ttf"));
+    TestGame withFont;
+    ASSERT_TRUE(formCreate(withFont.game, folder.dir()));
+    EXPECT_EQ(withFont.game.surface.fontEngine(), &withFont.game.fonts);
+}
+
+TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
+    TestDataFolder folder;
+    const std::string damagedConfig = "- Quillmoor configuration -\r\n\r\n\r\nCharacter = Murphy";
+    std::vector<std::uint8_t> shortRoster = rosterBytes(3, 250);
+    shortRoster.resize(shortRoster.size() - 2);
+    for (int run = 1; run <= 2; ++run) {
+        folder.write("Quillmoor.Cfg", damagedConfig);
+        folder.write("playersnames.grf", shortRoster);
+        TestGame t;
+        ASSERT_TRUE(formCreate(t.game, folder.dir()));
+        std::string suffix = run == 1 ? ".damaged" : ".damaged2";
+        EXPECT_EQ(folder.read("Quillmoor.Cfg" + suffix), damagedConfig) << run;
+        EXPECT_EQ(folder.read("playersnames.grf" + suffix).size(), shortRoster.size()) << run;
+        EXPECT_FALSE(folder.exists("playersnames.grf"));
+        EXPECT_TRUE(t.game.settings.isEddie) << "defaults";
+        EXPECT_EQ(t.game.roster.rosterCount, 0);
+        EXPECT_EQ(t.game.roster.gameSpeed, 300);
+        // The player is told, after the front-end reset so that the notices stay on screen.
+        ASSERT_EQ(t.game.messages.queueLength, 2);
+        std::string rosterNotice = t.game.messages.messageTexts[t.game.messages.msgQueue[0].number];
+        std::string configNotice = t.game.messages.messageTexts[t.game.messages.msgQueue[1].number];
+        EXPECT_NE(rosterNotice.find("playersnames.grf is damaged"), std::string::npos) << rosterNotice;
+        EXPECT_NE(rosterNotice.find("playersnames.grf" + suffix), std::string::npos) << rosterNotice;
+        EXPECT_NE(configNotice.find("Quillmoor.Cfg is damaged"), std::string::npos) << configNotice;
+        EXPECT_NE(configNotice.find("\";\""), std::string::npos) << configNotice;
+    }
+    EXPECT_EQ(folder.read("Quillmoor.Cfg.damaged"), damagedConfig) << "the first kept copy is still there";
+}
+
+TEST(Startup, RosterOfMoreThan100PlayersIsKeptAsideAndItsFirst100Read) {
+    TestDataFolder folder;
+    std::vector<std::uint8_t> bytes = rosterBytes(100, 300);
+    bytes[0] = 150;
+    for (int i = 101; i <= 150; ++i) {
+        bytes.push_back(1);
+        bytes.push_back('x');
+        for (int b : {1, 0, 0, 0, 0}) bytes.push_back(static_cast<std::uint8_t>(b));
+    }
+    folder.write("playersnames.grf", bytes);
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    EXPECT_EQ(t.game.roster.rosterCount, 100);
+    EXPECT_EQ(t.game.roster.playerNames[100], "Player100");
+    EXPECT_EQ(folder.read("playersnames.grf.damaged").size(), bytes.size());
+    ASSERT_EQ(t.game.messages.queueLength, 1);
+    EXPECT_NE(t.game.messages.messageTexts[t.game.messages.msgQueue[0].number].find("150 players"), std::string::npos);
+}
+
+TEST(Startup, MissingRosterIsTheQuietFirstStartAndCloseWritesBothFiles) {
+    TestDataFolder folder;
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    EXPECT_EQ(t.game.messages.queueLength, 0);
+    t.game.roster.rosterCount = 1;
+    t.game.roster.playerNames[1] = "Ann";
+    t.game.settings.tipsEnabled = false;
+    formClose(t.game);
+    EXPECT_TRUE(t.window.errorBoxes.empty());
+    EXPECT_EQ(folder.read("playersnames.grf").size(), 12u + 6 + 3);
+    EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText("Eddie", "false", "false"));
+}
+
+TEST(Startup, CloseWritesTheRosterFirstThenTheConfiguration) {
+    TestDataFolder folder;
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    // Folders in the files' places make both saves fail, so the order shows in the error boxes.
+    folder.remove("Quillmoor.Cfg");
+    std::filesystem::create_directory(folder.path("Quillmoor.Cfg"));
+    std::filesystem::create_directories(folder.path("playersnames.grf/x"));
+    formClose(t.game);
+    ASSERT_EQ(t.window.errorBoxes.size(), 2u);
+    EXPECT_NE(t.window.errorBoxes[0].find("playersnames.grf"), std::string::npos);
+    EXPECT_NE(t.window.errorBoxes[1].find("Quillmoor.Cfg"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qm
