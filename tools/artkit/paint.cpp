@@ -50,6 +50,8 @@ Paint radial(float cx, float cy, float r, Rgba inner, Rgba outer) {
     return radial(cx, cy, r, r, std::vector<Stop>{{0, inner}, {1, outer}});
 }
 
+Paint radial(float cx, float cy, float r, std::vector<Stop> stops) { return radial(cx, cy, r, r, std::move(stops)); }
+
 Paint conic(float cx, float cy, std::vector<Stop> stops) {
     return [=, stops = std::move(stops)](float x, float y) {
         float a = std::atan2(y - cy, x - cx) / (2 * std::numbers::pi_v<float>);

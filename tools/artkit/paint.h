@@ -27,6 +27,7 @@ Paint linear(float x0, float y0, float x1, float y1, Rgba from, Rgba to);
 // Elliptical, t = 0 at the centre and 1 at radius (rx, ry).
 Paint radial(float cx, float cy, float rx, float ry, std::vector<Stop> stops);
 Paint radial(float cx, float cy, float r, Rgba inner, Rgba outer);
+Paint radial(float cx, float cy, float r, std::vector<Stop> stops);
 // Angle around the centre, t = 0..1 for 0..360 degrees.
 Paint conic(float cx, float cy, std::vector<Stop> stops);
 // Darkens or lightens another paint by value noise (amount 0..1, feature size in pixels).

@@ -1,0 +1,46 @@
+// artgen: draws one package's pictures into a folder, with its manifest, for dxgpack to pack.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "package_builder.h"
+#include "quillmoor_package.h"
+#include "theme.h"
+#include "tile_set.h"
+
+int main(int argc, char** argv) {
+    using namespace qm::artgen;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: artgen <quillmoor|computer|forest|underground|kitchen> <folder>\n");
+        return 2;
+    }
+    const std::string name = argv[1], folder = argv[2];
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder)) {
+        std::fprintf(stderr, "artgen: %s: cannot create the folder\n", folder.c_str());
+        return 1;
+    }
+    Fonts fonts;
+    std::string error;
+    if (!loadFonts(fonts, error)) {
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
+        return 1;
+    }
+    PackageBuilder pkg(folder);
+    Theme theme;
+    if (name == "quillmoor") {
+        buildQuillmoorPackage(pkg, fonts);
+    } else if (themeFor(name, theme)) {
+        buildTileSet(pkg, theme, fonts);
+    } else {
+        std::fprintf(stderr, "artgen: unknown package \"%s\" (quillmoor, computer, forest, underground, kitchen)\n",
+                     name.c_str());
+        return 2;
+    }
+    if (!pkg.finish(error)) {
+        std::fprintf(stderr, "artgen: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}

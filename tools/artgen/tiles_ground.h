@@ -1,0 +1,19 @@
+// Tile-set ground: the backdrop, the three edible circuit grounds, their snapped and vanishing
+// animations, and the walkable dust tile.
+#pragma once
+
+#include "package_builder.h"
+#include "theme.h"
+
+namespace qm::artgen {
+
+Canvas drawBackdrop(const Theme& theme);              // item 0, 640 x 480, opaque
+Canvas drawGround(const Theme& theme, int variant);   // items 16..18 (variant 0..2), 40 x 40
+// Items 70..81: frame 0..19 of ground `variant` swept away towards `direction`
+// (0 right, 1 left, 2 up, 3 down), ending empty.
+Canvas drawVanishingGround(const Theme& theme, int variant, int direction, int frame);
+// Item 7: frame 0..4 of a ground eaten in place.
+Canvas drawSnappedGround(const Theme& theme, int frame);
+Canvas drawDust(const Theme& theme);                  // item 14
+
+}  // namespace qm::artgen
