@@ -2,7 +2,10 @@
 #include "surface.h"
 
 #include <algorithm>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "font_engine.h"
 #include "picture_list.h"
@@ -29,37 +32,50 @@ inline void copyRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
     for (int i = 0; i < n; ++i) dst[i] = src[i] & kRgbMask;
 }
 
-// One row of a transparent picture. Runs of fully opaque or fully clear pixels are handled two
-// at a time; only edge pixels with partial alpha are blended.
+inline void drawTransparentPixel(std::uint32_t& dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255)
+        dst = src & kRgbMask;
+    else if (a != 0)
+        dst = blend(dst, src, a);
+}
+
+#if defined(__SSE2__)
+// Blends two pixels held as 16-bit channels: (s * a + d * (255 - a)) / 255 rounded, the same
+// arithmetic as blend(), so alpha 0 gives d and alpha 255 gives s exactly.
+inline __m128i blendLanes(__m128i s16, __m128i d16) {
+    __m128i a = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i na = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, na));
+    sum = _mm_add_epi16(sum, _mm_set1_epi16(128));
+    return _mm_mulhi_epu16(sum, _mm_set1_epi16(257));
+}
+#endif
+
+// One row of a transparent picture. Four pixels at a time: all opaque are copied, all clear
+// skipped, anything else blended; pictures have long runs of each, so the tests predict well.
 inline void drawTransparentRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
     int i = 0;
-    for (; i + 2 <= n; i += 2) {
-        std::uint64_t pair;
-        std::memcpy(&pair, src + i, sizeof pair);
-        const std::uint64_t alphas = pair & 0xFF000000FF000000ull;
-        if (alphas == 0xFF000000FF000000ull) {
-            pair &= 0x00FFFFFF00FFFFFFull;
-            std::memcpy(dst + i, &pair, sizeof pair);
+#if defined(__SSE2__)
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i alpha = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(s, rgbMask));
             continue;
         }
-        if (alphas == 0) continue;
-        for (int k = i; k < i + 2; ++k) {
-            const std::uint32_t s = src[k];
-            const std::uint32_t a = s >> 24;
-            if (a == 255)
-                dst[k] = s & kRgbMask;
-            else if (a != 0)
-                dst[k] = blend(dst[k], s, a);
-        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(_mm_packus_epi16(lo, hi), rgbMask));
     }
-    if (i < n) {
-        const std::uint32_t s = src[i];
-        const std::uint32_t a = s >> 24;
-        if (a == 255)
-            dst[i] = s & kRgbMask;
-        else if (a != 0)
-            dst[i] = blend(dst[i], s, a);
-    }
+#endif
+    for (; i < n; ++i) drawTransparentPixel(dst[i], src[i]);
 }
 
 }  // namespace
