@@ -33,6 +33,56 @@ bool hasPngSignature(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 8 && std::memcmp(bytes.data(), kPngSignature, 8) == 0;
 }
 
+std::uint32_t be32(std::span<const std::uint8_t> b, std::size_t at) {
+    return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) |
+           std::uint32_t(b[at + 3]);
+}
+
+// Walks the chunks before the decoder sees them. The decoder trusts chunk lengths when it sizes
+// its buffers, so a 40-byte file claiming a 2 GB chunk would cost 2 GB; here every chunk must lie
+// inside the data, and the compressed image data must be large enough to inflate to the
+// picture's size (deflate never packs more than about 1032 to 1).
+bool checkChunks(std::span<const std::uint8_t> bytes, int width, int height, std::string& error) {
+    std::size_t pos = 8;
+    std::uint64_t idat = 0;
+    int bitsPerPixel = 0;
+    for (;;) {
+        if (bytes.size() - pos < 12) {
+            error = "PNG ends without an IEND chunk";
+            return false;
+        }
+        const std::uint32_t length = be32(bytes, pos);
+        const std::uint8_t* type = bytes.data() + pos + 4;
+        if (length > bytes.size() - pos - 12) {
+            error = "PNG chunk \"" + std::string(reinterpret_cast<const char*>(type), 4) + "\" of " +
+                    std::to_string(length) + " bytes runs past the end of the data";
+            return false;
+        }
+        if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13) {
+            const int depth = bytes[pos + 16], colourType = bytes[pos + 17];
+            const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+            bitsPerPixel = depth * channels;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (length == 0) {
+                error = "PNG has an empty IDAT chunk";
+                return false;
+            }
+            idat += length;
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        pos += 12 + std::size_t(length);
+    }
+    const std::uint64_t rowBytes = (std::uint64_t(width) * std::uint64_t(bitsPerPixel) + 7) / 8;
+    const std::uint64_t raw = std::uint64_t(height) * (1 + rowBytes);
+    if (idat * 1100 < raw) {
+        error = "PNG image data (" + std::to_string(idat) + " bytes) is too short for a " + std::to_string(width) +
+                " x " + std::to_string(height) + " picture";
+        return false;
+    }
+    return true;
+}
+
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
     const auto* p = static_cast<const std::uint8_t*>(data);
@@ -45,11 +95,7 @@ bool pngSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
     // The IHDR chunk must come first: signature, length 13, "IHDR", width, height (big-endian).
     if (!hasPngSignature(bytes) || bytes.size() < 24) return false;
     if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [&](size_t at) {
-        return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
-               (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
-    };
-    std::uint32_t w = be32(16), h = be32(20);
+    std::uint32_t w = be32(bytes, 16), h = be32(bytes, 20);
     if (w > std::uint32_t(std::numeric_limits<int>::max()) || h > std::uint32_t(std::numeric_limits<int>::max()))
         return false;
     width = static_cast<int>(w);
@@ -77,6 +123,7 @@ bool decodePng(std::span<const std::uint8_t> bytes, DecodedImage& out, std::stri
         error = "picture has more than " + std::to_string(maxPixels) + " pixels";
         return false;
     }
+    if (!checkChunks(bytes, w, h, error)) return false;
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) {
         error = "PNG data is too large";
         return false;

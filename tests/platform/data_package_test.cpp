@@ -154,6 +154,13 @@ TEST(DataPackage, DamagedPackagesAreRefusedWithTheReason) {
     hugePng[17] = 0;
     hugePng[18] = 0x20;
     hugePng[19] = 0x01;
+    std::vector<std::uint8_t> bombPng = png(1, 1);  // claims 4000 x 4000 with a few bytes of data
+    bombPng[18] = 0x0F;
+    bombPng[19] = 0xA0;
+    bombPng[22] = 0x0F;
+    bombPng[23] = 0xA0;
+    std::vector<std::uint8_t> longChunkPng = png(2, 2);  // the IDAT chunk claims 2 GB
+    longChunkPng[33] = 0x7F;
     std::string bigManifest = kHeader;
     while (bigManifest.size() <= kMaxManifestBytes) bigManifest += "# padding padding padding padding padding\n";
     std::string manyPictures = kHeader;
@@ -188,7 +195,11 @@ TEST(DataPackage, DamagedPackagesAreRefusedWithTheReason) {
         {"absolute name", package(kHeader + "picture a /a.png 0 0 0 0 0\n"), "not a usable member file name"},
         {"not a PNG", package(kHeader + "picture a s.wav 0 0 0 0 0\n"), "member \"s.wav\" is not a PNG"},
         {"undecodable PNG", package(kHeader + "picture a c.png 0 0 0 0 0\n", {{"c.png", fakePng, false}}),
-         "member \"c.png\": PNG cannot be decoded"},
+         "member \"c.png\": PNG ends without an IEND chunk"},
+        {"chunk past the end", package(kHeader + "picture a c.png 0 0 0 0 0\n", {{"c.png", longChunkPng, false}}),
+         "PNG chunk \"IDAT\" of 2130706"},
+        {"too little image data", package(kHeader + "picture a c.png 0 0 0 0 0\n", {{"c.png", bombPng, false}}),
+         "too short for a 4000 x 4000 picture"},
         {"picture too large", package(kHeader + "picture a c.png 0 0 0 0 0\n", {{"c.png", hugePng, false}}),
          "8193 x 1, larger than the limit"},
         {"pattern wider", package(kHeader + "picture a b.png 9 8 0 0 0\n"), "pattern 9 x 8 is larger than the picture (8 x 8)"},
