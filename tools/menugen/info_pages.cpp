@@ -97,14 +97,14 @@ float item(Canvas& c, const Fonts& fonts, float y, const std::vector<Canvas>& ic
 
 struct Tiles {
     const PackageArt& art;
-    Canvas operator()(int code) const { return art.pattern(code, 0); }
+    Canvas operator()(int code, int pattern = 0) const { return art.pattern(code, pattern); }
 };
 
 Canvas pageGoal(const Fonts& fonts, const Tiles& tile, const PackageArt& heroes) {
     Canvas c(640, 480);
     pageTitle(c, fonts, "Welcome to Quillmoor");
     float y = drawParagraph(c, fonts.regular, kLeft, 88, kRight - kLeft,
-                            "Guide your hero through a maze of circuits, boulders and machines. In every level you "
+                            "Guide your hero through a maze of circuits, balls and machines. In every level you "
                             "must collect enough infotrons and then reach the exit.",
                             15, colours::ink, 1.25f) + 4;
     y = item(c, fonts, y, {tile(12)}, "Infotrons",
@@ -161,18 +161,18 @@ Canvas pageMoving(const Fonts& fonts, const Tiles& tile) {
 Canvas pageObjects(const Fonts& fonts, const Tiles& tile) {
     Canvas c(640, 480);
     pageTitle(c, fonts, "Falling and pushing");
-    float y = 80;
+    float y = 74;
     y = item(c, fonts, y, {tile(20)}, "Balls",
              "Balls fall into empty cells and roll off other balls and infotrons. Push one left or right when "
              "the cell beyond it is empty. Never stand below a falling ball!");
-    y = item(c, fonts, y + 8, {tile(12)}, "Infotrons fall too",
+    y = item(c, fonts, y + 2, {tile(12)}, "Infotrons fall too",
              "Infotrons fall and roll just like balls, so watch out when you dig beneath them.");
-    y = item(c, fonts, y + 8, {tile(21)}, "Charges",
+    y = item(c, fonts, y + 2, {tile(21)}, "Charges",
              "Charges never fall. Push them in any of the four directions. A blast that reaches a charge sets "
              "it off.");
-    y = item(c, fonts, y + 8, {tile(22)}, "Falling charges",
+    y = item(c, fonts, y + 2, {tile(22)}, "Falling charges",
              "They fall like balls and explode wherever they land on something. Push them left or right.");
-    item(c, fonts, y + 8, {tile(13)}, "Extra life",
+    item(c, fonts, y + 2, {tile(13)}, "Extra life",
          "Walk into it to gain one more life for this level.");
     return c;
 }
@@ -180,19 +180,19 @@ Canvas pageObjects(const Fonts& fonts, const Tiles& tile) {
 Canvas pageDanger(const Fonts& fonts, const Tiles& tile, const PackageArt& heroes) {
     Canvas c(640, 480);
     pageTitle(c, fonts, "Enemies and explosions");
-    float y = 78;
+    float y = 74;
     y = item(c, fonts, y, {tile(38)}, "Crawler",
              "Crawls along the walls, turning slowly on the spot before it sets off. If it reaches you, it "
              "blows up.");
-    y = item(c, fonts, y + 6, {tile(39)}, "Spark",
+    y = item(c, fonts, y + 2, {tile(39)}, "Spark",
              "Follows the walls and turns at once. Drop a ball on it and it bursts into infotrons.");
     Canvas blast = heroes.pattern("explozie", 3);
-    y = item(c, fonts, y + 6, {blast.width() ? blast : tile(19)}, "Explosions",
+    y = item(c, fonts, y + 2, {blast}, "Explosions",
              "A blast covers 3 x 3 cells and costs a life if you are inside. It clears circuits and "
              "infotrons and sets off bombs and charges nearby in a chain. Balls and walls resist.");
-    y = item(c, fonts, y + 6, {tile(53)}, "Console",
+    y = item(c, fonts, y + 2, {tile(53)}, "Console",
              "Walk against a console to set off every charge within ten cells of you.");
-    item(c, fonts, y + 6, {tile(54), tile(55)}, "One-shot console",
+    item(c, fonts, y + 2, {tile(54), tile(55)}, "One-shot console",
          "Works once, and only when you move down against it; then it is spent.");
     return c;
 }
@@ -207,12 +207,12 @@ Canvas pageSpecial(const Fonts& fonts, const Tiles& tile) {
     y = item(c, fonts, y + 8, {tile(23), tile(24), tile(25), tile(26)}, "Bounce tiles",
              "You can step onto one only from its open side. Standing on it hurts, and it throws you two "
              "cells back.");
-    y = item(c, fonts, y + 8, {tile(65)}, "Timed trap",
+    y = item(c, fonts, y + 8, {tile(65, 0), tile(65, 4)}, "Timed trap",
              "It keeps opening and closing. Stand on it at the wrong moment and it explodes. From the side you "
              "may enter only while it is open.");
     item(c, fonts, y + 8, {tile(66), tile(67)}, "Blowers",
-         "A left blower pushes you to the left when you come up to three cells to its left; a right blower "
-         "pushes you right from up to four cells away.");
+         "A left blower pushes you to the left when you stand up to three cells to its left; a right "
+         "blower pushes you right from up to four cells to its right. They also reach two rows below.");
     return c;
 }
 
@@ -373,7 +373,7 @@ Canvas creditsScroll(const Fonts& fonts) {
     line("Eddie and Murphy");
     gap(60);
     // The end comes to rest in the middle of the window (rows 1200..1680 fill the screen).
-    y = std::max(y, 1360.0f);
+    y = std::max(y, 1440.0f);
     drawTextCentred(c, fonts.bold, cx, y, "Thank you for playing!", 24, colours::gold);
     y += 40;
     drawTextCentred(c, fonts.regular, cx, y, "Press Esc to return", 15, colours::inkDim);

@@ -41,6 +41,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "menugen: the menu shows the game's own pictures: %s\n", error.c_str());
             return 1;
         }
+        // The pages show tiles 12 to 67 and the heroes' and the explosion's pictures.
+        for (const char* name : {"ball", "eddie", "explozie"}) {
+            if (!characters.has(name)) {
+                std::fprintf(stderr, "menugen: %squillmoor.dxg has no picture \"%s\"\n", folder.c_str(), name);
+                return 1;
+            }
+        }
+        if (tiles.pattern(67).width() == 0) {
+            std::fprintf(stderr, "menugen: %scomputer.dxg has fewer than 68 tile pictures\n", folder.c_str());
+            return 1;
+        }
         qm::menu::makeMenuPackage(out, fonts, tiles, characters);
     } else {
         qm::menu::makeEditorPackage(out, fonts);
