@@ -1,6 +1,7 @@
 // Describing and rebuilding the byte layout of levels files, packed or not.
 #include "levels_layout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "levels_reader.h"
@@ -64,7 +65,8 @@ LevelsLayout describeLayout(std::span<const std::uint8_t> bytes, const LevelsFil
     layout.packed = false;
     std::vector<std::uint8_t> covered(bytes.size(), 0);
     auto cover = [&](std::int64_t from, std::int64_t length) {
-        for (std::int64_t i = from; i < from + length && i < layout.fileSize; ++i) covered[static_cast<std::size_t>(i)] = 1;
+        for (std::int64_t i = std::max<std::int64_t>(from, 0); i < from + length && i < layout.fileSize; ++i)
+            covered[static_cast<std::size_t>(i)] = 1;
     };
     cover(0, levelsHeaderSize(file.header.levelsAuthor));
     for (std::size_t i = 0; i < file.levels.size(); ++i)

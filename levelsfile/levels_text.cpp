@@ -67,11 +67,15 @@ void appendGrid(std::string& out, const LevelRecord& level) {
         if (isDefaultCell(c)) widest = std::max(widest, tokens.back().size());
     }
     out += "grid\n";
-    for (int row = 0; row < level.height; ++row) {
-        for (int col = 0; col < level.width; ++col) {
-            const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(level.width) +
-                                      static_cast<std::size_t>(col);
-            if (index >= tokens.size()) break;  // a level holding too few cells is never written as longer
+    // Only the rows the cells fill are written, so a malformed level cannot blow the text up.
+    const std::size_t width = level.width > 0 ? static_cast<std::size_t>(level.width) : 0;
+    const std::size_t rows =
+        width == 0 ? 0 : std::min<std::size_t>(level.height > 0 ? static_cast<std::size_t>(level.height) : 0,
+                                               (tokens.size() + width - 1) / width);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t col = 0; col < width; ++col) {
+            const std::size_t index = row * width + col;
+            if (index >= tokens.size()) break;
             const std::string& t = tokens[index];
             if (col > 0) out += ' ';
             if (t.size() < widest) out.append(widest - t.size(), ' ');

@@ -16,7 +16,8 @@ namespace qm {
 // printable ASCII.
 std::string quotedText(const std::string& s);
 
-// The text of a file and its layout (docs/levels-text-format.md).
+// The text of a file and its layout (docs/levels-text-format.md). Meant for files that pass
+// checkWritable; anything else still gives text, which build then refuses.
 std::string levelsToText(const LevelsFile& file, const LevelsLayout& layout);
 
 // Parses the text form. On failure returns false, leaves the outputs untouched and sets `error`
