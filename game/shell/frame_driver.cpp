@@ -33,6 +33,9 @@ void frameTick(Game& game, int lag) {
 
 void surfaceInitialize(Game& game) {
     frontEndReset(game);
+    // The first initialise follows window creation: what creation told the player stays on screen.
+    for (int number : game.shell.startupNotices) showMessage(game, number);
+    game.shell.startupNotices.clear();
     game.shell.timerEnabled = true;
     game.window.showPointer(false);
 }

@@ -9,7 +9,8 @@ namespace qm {
 // the message overlay and the cheat banner. Skipped while the surface cannot be drawn on.
 void frameTick(Game& game, int lag);
 
-// The drawing surface was (re)created: front-end reset, timer on, pointer hidden.
+// The drawing surface was (re)created: front-end reset, timer on, pointer hidden. The first
+// time, the messages window creation queued are queued again.
 void surfaceInitialize(Game& game);
 // The drawing surface is going away: timer off.
 void surfaceFinalize(Game& game);

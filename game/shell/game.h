@@ -45,6 +45,9 @@ struct ShellState {
     StateProc stateProc = nullptr;    // the installed screen procedure
     int state = -1;                   // number of the installed screen; -1 before the first switch
     bool created = false;             // window creation went through; only then is anything saved
+    // Messages queued during window creation (sound failure, damaged files). The backend's first
+    // surface initialise empties the queue, so it queues them again once.
+    std::vector<int> startupNotices;
     bool timerEnabled = false;        // the frame timer is created disabled
     std::array<int, kTileCodeCount> tileFrames{};
     std::array<int, kTileCodeCount> tileAnimSpeed{};

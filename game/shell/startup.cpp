@@ -64,6 +64,7 @@ void showNotice(Game& game, int number, const std::string& text) {
     if (text.empty()) return;
     game.messages.messageTexts[number] = text;
     showMessage(game, number);
+    game.shell.startupNotices.push_back(number);
 }
 
 }  // namespace
@@ -132,6 +133,7 @@ bool formCreate(Game& game, const std::string& dataDir) {
         if (!startSounds(game, error)) {
             game.settings.soundsEnabled = false;
             showMessage(game, 20);
+            game.shell.startupNotices.push_back(20);
         }
     }
     showNotice(game, kMsgRosterDamaged, rosterNotice);

@@ -3,6 +3,7 @@
 
 #include "data_check.h"
 #include "data_folder.h"
+#include "frame_driver.h"
 #include "doubles.h"
 #include "messages.h"
 #include "roster_file.h"
@@ -191,6 +192,11 @@ TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
         EXPECT_NE(rosterNotice.find("playersnames.grf" + suffix), std::string::npos) << rosterNotice;
         EXPECT_NE(configNotice.find("Quillmoor.Cfg is damaged"), std::string::npos) << configNotice;
         EXPECT_NE(configNotice.find("\";\""), std::string::npos) << configNotice;
+        // The backend initialises the surface after creation: the notices survive its reset once.
+        surfaceInitialize(t.game);
+        EXPECT_EQ(t.game.messages.queueLength, 2);
+        surfaceInitialize(t.game);
+        EXPECT_EQ(t.game.messages.queueLength, 0);
     }
     EXPECT_EQ(folder.read("Quillmoor.Cfg.damaged"), damagedConfig) << "the first kept copy is still there";
 }
