@@ -49,10 +49,18 @@ void checkSizes(const PictureList& list, const std::vector<SizeRule>& rules) {
         const PictureItem* item = list.find(r.name);
         ASSERT_NE(item, nullptr) << r.why;
         EXPECT_EQ(item->patternCount(), 1) << "drawn whole, pattern 0";
-        if (r.minW) EXPECT_GE(item->width, r.minW) << r.why;
-        if (r.maxW) EXPECT_LE(item->width, r.maxW) << r.why;
-        if (r.minH) EXPECT_GE(item->height, r.minH) << r.why;
-        if (r.maxH) EXPECT_LE(item->height, r.maxH) << r.why;
+        if (r.minW) {
+            EXPECT_GE(item->width, r.minW) << r.why;
+        }
+        if (r.maxW) {
+            EXPECT_LE(item->width, r.maxW) << r.why;
+        }
+        if (r.minH) {
+            EXPECT_GE(item->height, r.minH) << r.why;
+        }
+        if (r.maxH) {
+            EXPECT_LE(item->height, r.maxH) << r.why;
+        }
     }
 }
 
