@@ -685,6 +685,11 @@ Canvas drawObject37(const Theme& t) {
     top.clip(rect(40, 0, 80, 40));
     c.over(top, 0, 0);
     c.over(base, 0, 40);
+    // Pattern 0 is never painted into a level: it is the object's icon in the editor's palette.
+    Canvas icon(40, 40);
+    icon.over(top.crop(40, 0, 80, 40).resized(40, 20), 0, 6);
+    icon.over(base.resized(40, 14), 0, 25);
+    c.copy(icon, 0, 0);
     return c;
 }
 
