@@ -2,6 +2,8 @@
 // backdrop, and the credits with the frame they scroll in.
 #include "info_pages.h"
 
+#include "menu_pictures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -219,27 +221,35 @@ Canvas pageSpecial(const Fonts& fonts, const Tiles& tile) {
 Canvas pageMenus(const Fonts& fonts) {
     Canvas c(640, 480);
     pageTitle(c, fonts, "Players and levels");
-    struct Line {
-        const char* heading;
-        const char* text;
+    const float textX = 190;
+    auto entry = [&](float y, std::string_view heading, std::string_view text) {
+        drawText(c, fonts.bold, textX, y + 14, heading, 15, colours::teal);
+        return drawParagraph(c, fonts.regular, textX, y + 32, kRight - textX, text, 13.5f, colours::ink, 1.22f);
     };
-    const Line lines[] = {
-        {"Your name", "In the main menu click the name box, or press A, type your name and click Add (or press "
-                      "Enter). Up to 100 players keep their own progress."},
-        {"Choosing a player", "Use the arrows beside the names, or the ; and . keys. The pencil lets you "
-                              "rename the player shown in green, the cross deletes it."},
-        {"Choosing a level", "Use the arrows beside the levels, or the Up and Down keys. Levels in red are "
-                             "still locked: win the level before them first."},
-        {"Play", "Click Play or press Enter. Before your first level you choose your hero. Back or Esc "
-                 "returns to the title menu."},
-        {"Settings", "Sounds (S), tips (T) and the hero are remembered; the game speed is kept with the "
-                     "players."},
-    };
-    float y = 92;
-    for (const Line& line : lines) {
-        drawText(c, fonts.bold, kLeft, y, line.heading, 15, colours::teal);
-        y = drawParagraph(c, fonts.regular, 200, y, kRight - 200, line.text, 13.5f, colours::ink, 1.22f) + 12;
-    }
+    float y = 76;
+    c.over(addButton(fonts, false), int(kLeft), int(y) + 8);
+    keycap(c, fonts, kLeft + 62, y + 6, "A");
+    y = entry(y, "Your name",
+              "In the main menu click the name box, or press A, type your name and click Add or press Enter. "
+              "Up to 100 players keep their own progress.") + 4;
+    c.over(listArrows(0), int(kLeft), int(y) - 4);
+    c.over(editDeleteButtons(0), int(kLeft) + 36, int(y) + 26);
+    keycap(c, fonts, kLeft + 36, y - 2, ";");
+    keycap(c, fonts, kLeft + 66, y - 2, ".");
+    y = entry(y, "Choosing a player",
+              "Use the arrows beside the names, or the ; and . keys. The pencil renames the player shown in "
+              "green, the cross deletes it.") + 24;
+    c.over(listArrows(0), int(kLeft), int(y) - 4);
+    keycap(c, fonts, kLeft + 36, y, "UP");
+    keycap(c, fonts, kLeft + 66, y, "DOWN");
+    y = entry(y, "Choosing a level",
+              "Use the arrows beside the levels, or the Up and Down keys. Levels in red are still locked: win "
+              "the level before them first.") + 22;
+    c.over(bottomButton(fonts, false, false), int(kLeft) - 1, int(y) + 2);
+    c.over(bottomButton(fonts, true, false), int(kLeft) + 54, int(y) + 2);
+    entry(y, "Play or go back",
+          "Click Play or press Enter. Before your first level you choose your hero. Back or Esc returns to "
+          "the title menu. Sounds (S), tips (T) and your hero are remembered.");
     return c;
 }
 

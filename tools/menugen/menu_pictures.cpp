@@ -146,67 +146,6 @@ Canvas levelPanel(const Fonts& fonts) {
     return c;
 }
 
-// The column of arrows beside a list: up part rows 0..22, middle 23..55, down 56..79
-// (pointer splits at 23 and 56 pixels from the top). `pressed`: 0 none, 1 up, 3 down.
-Canvas listArrows(int pressed) {
-    Canvas c(26, 80);
-    drawButton(c, 1, 1, 24, 21, 5, pressed == 1 ? ButtonLook::Pressed : ButtonLook::Normal);
-    drawButton(c, 1, 58, 24, 21, 5, pressed == 3 ? ButtonLook::Pressed : ButtonLook::Normal);
-    c.fill(roundRect(9, 26, 8, 28, 4), colours::well);
-    innerShadow(c, roundRect(9, 26, 8, 28, 4), 2, 0.6f);
-    c.fill(roundRect(10.5f, 33, 5, 14, 2.5f), colours::teal, 0.7f);
-    Rgba arrow = hex(0xeaffff);
-    c.fill(arrowShape(13, pressed == 1 ? 12.5f : 11.5f, 11, 0), pressed == 1 ? colours::teal : arrow);
-    c.fill(arrowShape(13, pressed == 3 ? 69.5f : 68.5f, 11, 2), pressed == 3 ? colours::teal : arrow);
-    return c;
-}
-
-// "add": 56 x 20 at (rx + 216, 240), the whole picture being the button.
-Canvas addButton(const Fonts& fonts, bool pressed) {
-    Canvas c(56, 20);
-    drawButton(c, 0.5f, 0.5f, 55, 19, 5, pressed ? ButtonLook::Pressed : ButtonLook::Normal);
-    float dy = pressed ? 1.0f : 0.0f;
-    c.fill(rect(8, 9 + dy, 9, 2), colours::ink);
-    c.fill(rect(11.5f, 5.5f + dy, 2, 9), colours::ink);
-    drawText(c, fonts.bold, 21, 15 + dy, "Add", 13, colours::ink);
-    return c;
-}
-
-// "ex": edit (x 0..20) and delete (x 27..47), a 6-pixel gap between. `pressed`: 0, 1 edit, 2 delete.
-Canvas editDeleteButtons(int pressed) {
-    Canvas c(48, 18);
-    drawButton(c, 0.5f, 0.5f, 20.5f, 17, 4, pressed == 1 ? ButtonLook::Pressed : ButtonLook::Normal);
-    drawButton(c, 27, 0.5f, 20.5f, 17, 4, pressed == 2 ? ButtonLook::Pressed : ButtonLook::Normal);
-    float d1 = pressed == 1 ? 1.0f : 0.0f;
-    float d2 = pressed == 2 ? 1.0f : 0.0f;
-    // A pencil.
-    Shape pencil = rotate(rect(5.5f, 7.5f + d1, 10, 3.5f), 10.5f, 9.25f + d1, -40);
-    c.fill(pencil, hex(0xffd860));
-    c.fill(circle(5.5f, 13.5f + d1, 1.4f), colours::ink);
-    // A cross.
-    c.fill(line(33, 5 + d2, 41.5f, 13 + d2, 2.4f), hex(0xff8a7a));
-    c.fill(line(41.5f, 5 + d2, 33, 13 + d2, 2.4f), hex(0xff8a7a));
-    return c;
-}
-
-// "back" (60 x 28 at (249, 415)) and "ok" (71 x 28 at (320, 415), its body from x 11 so that it
-// starts where the pointer area does, at screen x 331).
-Canvas bottomButton(const Fonts& fonts, bool ok, bool chosen) {
-    Canvas c(ok ? 71 : 61, 28);
-    float x = ok ? 11.0f : 1.0f;
-    ButtonLook look = chosen ? ButtonLook::Chosen : ButtonLook::Normal;
-    drawButton(c, x, 4, 59, 23, 8, look);
-    Rgba ink = chosen ? hex(0x2a1204) : colours::ink;
-    if (ok) {
-        c.fill(arrowShape(x + 47, 15.5f, 9, 1), ink);
-        drawText(c, fonts.bold, x + 9, 21, "Play", 14, ink);
-    } else {
-        c.fill(arrowShape(x + 10, 15.5f, 9, 3), ink);
-        drawText(c, fonts.bold, x + 18, 21, "Back", 14, ink);
-    }
-    return c;
-}
-
 Canvas caret() {
     Canvas c(2, 19);
     c.fill(rect(0, 0, 2, 19), rgba(0.6f, 1.0f, 1.0f, 1.0f));
@@ -402,6 +341,67 @@ Canvas scrollPointer(int dir) {
 }
 
 }  // namespace
+
+// The column of arrows beside a list: up part rows 0..22, middle 23..55, down 56..79
+// (pointer splits at 23 and 56 pixels from the top). `pressed`: 0 none, 1 up, 3 down.
+Canvas listArrows(int pressed) {
+    Canvas c(26, 80);
+    drawButton(c, 1, 1, 24, 21, 5, pressed == 1 ? ButtonLook::Pressed : ButtonLook::Normal);
+    drawButton(c, 1, 58, 24, 21, 5, pressed == 3 ? ButtonLook::Pressed : ButtonLook::Normal);
+    c.fill(roundRect(9, 26, 8, 28, 4), colours::well);
+    innerShadow(c, roundRect(9, 26, 8, 28, 4), 2, 0.6f);
+    c.fill(roundRect(10.5f, 33, 5, 14, 2.5f), colours::teal, 0.7f);
+    Rgba arrow = hex(0xeaffff);
+    c.fill(arrowShape(13, pressed == 1 ? 12.5f : 11.5f, 11, 0), pressed == 1 ? colours::teal : arrow);
+    c.fill(arrowShape(13, pressed == 3 ? 69.5f : 68.5f, 11, 2), pressed == 3 ? colours::teal : arrow);
+    return c;
+}
+
+// "add": 56 x 20 at (rx + 216, 240), the whole picture being the button.
+Canvas addButton(const Fonts& fonts, bool pressed) {
+    Canvas c(56, 20);
+    drawButton(c, 0.5f, 0.5f, 55, 19, 5, pressed ? ButtonLook::Pressed : ButtonLook::Normal);
+    float dy = pressed ? 1.0f : 0.0f;
+    c.fill(rect(8, 9 + dy, 9, 2), colours::ink);
+    c.fill(rect(11.5f, 5.5f + dy, 2, 9), colours::ink);
+    drawText(c, fonts.bold, 21, 15 + dy, "Add", 13, colours::ink);
+    return c;
+}
+
+// "ex": edit (x 0..20) and delete (x 27..47), a 6-pixel gap between. `pressed`: 0, 1 edit, 2 delete.
+Canvas editDeleteButtons(int pressed) {
+    Canvas c(48, 18);
+    drawButton(c, 0.5f, 0.5f, 20.5f, 17, 4, pressed == 1 ? ButtonLook::Pressed : ButtonLook::Normal);
+    drawButton(c, 27, 0.5f, 20.5f, 17, 4, pressed == 2 ? ButtonLook::Pressed : ButtonLook::Normal);
+    float d1 = pressed == 1 ? 1.0f : 0.0f;
+    float d2 = pressed == 2 ? 1.0f : 0.0f;
+    // A pencil.
+    Shape pencil = rotate(rect(5.5f, 7.5f + d1, 10, 3.5f), 10.5f, 9.25f + d1, -40);
+    c.fill(pencil, hex(0xffd860));
+    c.fill(circle(5.5f, 13.5f + d1, 1.4f), colours::ink);
+    // A cross.
+    c.fill(line(33, 5 + d2, 41.5f, 13 + d2, 2.4f), hex(0xff8a7a));
+    c.fill(line(41.5f, 5 + d2, 33, 13 + d2, 2.4f), hex(0xff8a7a));
+    return c;
+}
+
+// "back" (60 x 28 at (249, 415)) and "ok" (71 x 28 at (320, 415), its body from x 11 so that it
+// starts where the pointer area does, at screen x 331).
+Canvas bottomButton(const Fonts& fonts, bool ok, bool chosen) {
+    Canvas c(ok ? 71 : 61, 28);
+    float x = ok ? 11.0f : 1.0f;
+    ButtonLook look = chosen ? ButtonLook::Chosen : ButtonLook::Normal;
+    drawButton(c, x, 4, 59, 23, 8, look);
+    Rgba ink = chosen ? hex(0x2a1204) : colours::ink;
+    if (ok) {
+        c.fill(arrowShape(x + 47, 15.5f, 9, 1), ink);
+        drawText(c, fonts.bold, x + 9, 21, "Play", 14, ink);
+    } else {
+        c.fill(arrowShape(x + 10, 15.5f, 9, 3), ink);
+        drawText(c, fonts.bold, x + 18, 21, "Back", 14, ink);
+    }
+    return c;
+}
 
 void makeMenuPackage(PackageFolder& out, const Fonts& fonts, const PackageArt& tiles, const PackageArt& characters) {
     out.add("background", skyBackdrop(640, 480, 0xB4C6), false);
