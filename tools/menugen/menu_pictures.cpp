@@ -122,7 +122,7 @@ Canvas rosterPanel(const Fonts& fonts) {
     drawText(c, fonts.regular, 150, 28, "A: new name", 12, colours::inkDim);
     // Name field: the game types the name at screen (67, 240), i.e. (77, 40) here.
     drawText(c, fonts.regular, 16, 58, "Name", 13, colours::inkDim);
-    drawWell(c, 73, 40, 133, 26, 5);
+    drawWell(c, 73, 40, 139, 26, 5);
     // Roster list: lines at y 77, 103, 129 here, the current one in the middle.
     drawWell(c, 47, 76, 219, 82, 6);
     c.fill(roundRect(76, 101, 187, 25, 4), linear(76, 0, 263, 0, rgba(0.2f, 0.9f, 0.5f, 0.22f), rgba(0.2f, 0.9f, 0.5f, 0.02f)));
