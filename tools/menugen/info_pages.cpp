@@ -166,16 +166,16 @@ Canvas pageObjects(const Fonts& fonts, const Tiles& tile) {
     float y = 74;
     y = item(c, fonts, y, {tile(20)}, "Balls",
              "Balls fall into empty cells and roll off other balls and infotrons. Push one left or right when "
-             "the cell beyond it is empty. Never stand below a falling ball!");
-    y = item(c, fonts, y + 2, {tile(12)}, "Infotrons fall too",
-             "Infotrons fall and roll just like balls, so watch out when you dig beneath them.");
-    y = item(c, fonts, y + 2, {tile(21)}, "Charges",
+             "the cell beyond it is empty. Never stand below a falling ball!", 100);
+    y = item(c, fonts, y + 6, {tile(12)}, "Infotrons fall too",
+             "Infotrons fall and roll just like balls, so watch out when you dig beneath them.", 100);
+    y = item(c, fonts, y + 6, {tile(21)}, "Charges",
              "Charges never fall. Push them in any of the four directions. A blast that reaches a charge sets "
-             "it off.");
-    y = item(c, fonts, y + 2, {tile(22)}, "Falling charges",
-             "They fall like balls and explode wherever they land on something. Push them left or right.");
-    item(c, fonts, y + 2, {tile(13)}, "Extra life",
-         "Walk into it to gain one more life for this level.");
+             "it off.", 100);
+    y = item(c, fonts, y + 6, {tile(22)}, "Falling charges",
+             "They fall like balls and explode wherever they land on something. Push them left or right.", 100);
+    item(c, fonts, y + 6, {tile(13)}, "Extra life",
+         "Walk into it to gain one more life for this level.", 100);
     return c;
 }
 
@@ -185,17 +185,17 @@ Canvas pageDanger(const Fonts& fonts, const Tiles& tile, const PackageArt& heroe
     float y = 74;
     y = item(c, fonts, y, {tile(38)}, "Crawler",
              "Crawls along the walls, turning slowly on the spot before it sets off. If it reaches you, it "
-             "blows up.");
-    y = item(c, fonts, y + 2, {tile(39)}, "Spark",
-             "Follows the walls and turns at once. Drop a ball on it and it bursts into infotrons.");
+             "blows up.", 150);
+    y = item(c, fonts, y + 6, {tile(39)}, "Spark",
+             "Follows the walls and turns at once. Drop a ball on it and it bursts into infotrons.", 150);
     Canvas blast = heroes.pattern("explozie", 3);
-    y = item(c, fonts, y + 2, {blast}, "Explosions",
+    y = item(c, fonts, y + 6, {blast}, "Explosions",
              "A blast covers 3 x 3 cells and costs a life if you are inside. It clears circuits and "
-             "infotrons and sets off bombs and charges nearby in a chain. Balls and walls resist.");
-    y = item(c, fonts, y + 2, {tile(53)}, "Console",
-             "Walk against a console to set off every charge within ten cells of you.");
-    item(c, fonts, y + 2, {tile(54), tile(55)}, "One-shot console",
-         "Works once, and only when you move down against it; then it is spent.");
+             "infotrons and sets off bombs and charges nearby in a chain. Balls and walls resist.", 150);
+    y = item(c, fonts, y + 6, {tile(53)}, "Console",
+             "Walk against a console to set off every charge within ten cells of you.", 150);
+    item(c, fonts, y + 6, {tile(54), tile(55)}, "One-shot console",
+         "Works once, and only when you move down against it; then it is spent.", 150);
     return c;
 }
 
