@@ -111,8 +111,8 @@ void pcb(Canvas& c, const Theme& t, int v) {
     else if (v == 1) traces = {{{6, 4}, {6, 18}, {12, 24}, {12, 36}}, {{34, 4}, {34, 14}}, {{24, 36}, {24, 30}, {34, 30}}};
     else traces = {{{4, 20}, {36, 20}}, {{10, 4}, {10, 14}, {16, 20}}, {{30, 36}, {30, 26}, {24, 20}}};
     for (const auto& tr : traces) {
-        c.fill(polyline(tr, 2.6f), withAlpha(darken(det, 0.5f), 0.6f));
-        c.fill(polyline(tr, 1.6f), det);
+        c.fill(polyline(tr, 2.6f), withAlpha(darken(det, 0.5f), 0.45f));
+        c.fill(polyline(tr, 1.5f), withAlpha(det, 0.8f));
         for (const Vec2& e : {tr.front(), tr.back()}) {
             c.fill(circle(e.x, e.y, 2.6f), det);
             c.fill(circle(e.x, e.y, 1.0f), darken(base, 0.5f));

@@ -40,7 +40,7 @@ Paint hardPaint(const Theme& t, std::uint32_t seed, float x0, float y0, float x1
             float g = n.fbm(x / 4, y / 4, 3) - 0.5f;
             float speck = n.lattice(int(x * 1.3f), int(y * 1.3f));
             c = g > 0 ? lighten(c, g * 0.25f) : darken(c, -g * 0.4f);
-            return speck > 0.93f ? lighten(c, 0.3f) : (speck < 0.05f ? darken(c, 0.4f) : c);
+            return speck > 0.985f ? lighten(c, 0.18f) : (speck < 0.015f ? darken(c, 0.25f) : c);
         };
     case ThemeKind::Kitchen:
     default:
@@ -215,7 +215,19 @@ Canvas drawHardWall(const Theme& t, int code) {
     switch (code) {
     case 41:
         plainBlock();
-        for (auto [x, y] : {std::pair{6.0f, 6.0f}, {34.0f, 6.0f}, {6.0f, 34.0f}, {34.0f, 34.0f}}) rivet(c, t, x, y);
+        if (t.kind == ThemeKind::Computer) {
+            for (auto [x, y] : {std::pair{6.0f, 6.0f}, {34.0f, 6.0f}, {6.0f, 34.0f}, {34.0f, 34.0f}}) rivet(c, t, x, y);
+        } else if (t.kind == ThemeKind::Kitchen) {
+            // A glazed tile with a blue flower in the middle.
+            for (int k = 0; k < 4; ++k) c.fill(rotate(ellipse(20, 13.5f, 3.2f, 6), 20, 20, float(k) * 90 + 45), hex(0x3a6ab8));
+            c.fill(circle(20, 20, 2.6f), hex(0xf0c040));
+            specular(c, 11, 8, 8, 3, 0.5f);
+        } else {
+            // A dressed stone: a chiselled inner face.
+            Shape face = roundRect(5, 5, 30, 30, 2);
+            bevel(c, face, 3, 0.3f, 0.35f, 45);
+            c.fill(polyline({{9, 30}, {14, 26}, {13, 21}}, 0.9f), withAlpha(t.wallDark, 0.8f));
+        }
         break;
     case 42:
         plainBlock();
@@ -491,8 +503,10 @@ Canvas drawBeam(const Theme& t, int cells, bool vertical) {
         // A rolling pin: handles at the ends.
         for (float x : {2.0f, len - 12}) {
             Shape h = roundRect(x, 14, 10, 12, 4);
-            c.fill(h, linear(0, 14, 0, 26, hex(0xd02020), hex(0x6a0808)));
+            c.fill(h, linear(0, 14, 0, 26, hex(0x8a5a30), hex(0x3a2210)));
+            c.fill(rect(x + (x < 10 ? 9.0f : -1.0f), 12, 2, 16), hex(0x3a2210));
         }
+        for (int i = 0; i < cells; ++i) c.fill(circle(float(i) * 40 + 20, 14, 1.2f), withAlpha(hex(0xffffff), 0.6f));
     } else {
         // Cut ends show the rings.
         for (float x : {9.0f, len - 9}) {
