@@ -25,9 +25,18 @@ std::string loadConfigFile(Game& game) {
     if (!fileReadable(path)) return fileNameOf(path) + " cannot be read: default settings used";
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!readWholeFile(path, bytes, error, kMaxConfigBytes)) return damagedNotice(path, "too large or unreadable");
-    if (!parseConfig(bytes, game.settings, error)) return damagedNotice(path, error);
-    return "";
+    std::string notice;
+    if (!readWholeFile(path, bytes, error, kMaxConfigBytes)) {
+        notice = damagedNotice(path, "too large or unreadable");
+    } else if (!parseConfig(bytes, game.settings, error)) {
+        notice = damagedNotice(path, error);
+    } else {
+        return "";
+    }
+    // The start-up check refuses to run without this file: put the defaults in its place at once,
+    // so that the next start works even if this run never reaches its close.
+    if (!fileReadable(path)) saveConfigFile(game, error);
+    return notice;
 }
 
 std::string loadRosterFile(Game& game) {

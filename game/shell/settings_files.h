@@ -7,8 +7,9 @@
 
 namespace qm {
 
-// Reads "Quillmoor.Cfg" from the data folder into the settings. A damaged file is kept aside
-// and the settings stay as they are. Returns a notice for the player, or "" when all went well.
+// Reads "Quillmoor.Cfg" from the data folder into the settings. A damaged file is kept aside,
+// the settings stay as they are and a file with them is written in its place. Returns a notice
+// for the player, or "" when all went well.
 std::string loadConfigFile(Game& game);
 // Reads "playersnames.grf" into the roster. No file is the normal first start. A damaged file is
 // kept aside and the roster stays as it is; a file of more than 100 players gives its first 100

@@ -181,6 +181,7 @@ TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
         EXPECT_EQ(folder.read("Quillmoor.Cfg" + suffix), damagedConfig) << run;
         EXPECT_EQ(folder.read("playersnames.grf" + suffix).size(), shortRoster.size()) << run;
         EXPECT_FALSE(folder.exists("playersnames.grf"));
+        EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText()) << "defaults written so the next start works";
         EXPECT_TRUE(t.game.settings.isEddie) << "defaults";
         EXPECT_EQ(t.game.roster.rosterCount, 0);
         EXPECT_EQ(t.game.roster.gameSpeed, 300);
