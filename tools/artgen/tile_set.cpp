@@ -29,10 +29,11 @@ void buildTileSet(PackageBuilder& pkg, const Theme& t, const Fonts&) {
         pkg.addFrames(tileName(code, what), makeFrames(n, f));
     };
 
+    const Canvas grounds[3] = {drawGround(t, 0), drawGround(t, 1), drawGround(t, 2)};
     pkg.add("backdrop", drawBackdrop(t), 0, 0, 0, 0, false);                       // 0
     const char* borders[] = {"border_tl", "border_tr", "border_h", "border_v", "border_bl", "border_br"};
     for (int code = 1; code <= 6; ++code) one(code, borders[code - 1], drawBorder(t, code));  // 1..6
-    frames(7, "snapped_circuit", 5, [&](int i) { return drawSnappedGround(t, i); });
+    frames(7, "snapped_circuit", 5, [&](int i) { return drawSnappedGround(t, grounds[0], i); });
     frames(8, "snapped_infotron", 5, drawSnappedInfotron);
     frames(9, "infotron_roll_left", 9, [](int i) { return drawInfotronTile(i, -1); });
     frames(10, "ball_roll_left", 9, [&](int i) { return drawBallTile(t, i, -1); });
@@ -43,7 +44,7 @@ void buildTileSet(PackageBuilder& pkg, const Theme& t, const Fonts&) {
     one(13, "extra_life", drawExtraLife());
     one(14, "dust", drawDust(t));
     one(15, "empty", Canvas(40, 40));
-    for (int v = 0; v < 3; ++v) one(16 + v, v == 0 ? "circuit_a" : (v == 1 ? "circuit_b" : "circuit_c"), drawGround(t, v));
+    for (int v = 0; v < 3; ++v) one(16 + v, v == 0 ? "circuit_a" : (v == 1 ? "circuit_b" : "circuit_c"), grounds[v]);
     frames(19, "bomb", 5, drawBombTile);
     frames(20, "ball", 9, [&](int i) { return drawBallTile(t, i, 1); });
     one(21, "charge", drawChargeTile());
@@ -87,7 +88,7 @@ void buildTileSet(PackageBuilder& pkg, const Theme& t, const Fonts&) {
     for (int v = 0; v < 3; ++v)
         for (int k = 0; k < 4; ++k) {
             std::string what = std::string("vanish_") + char('a' + v) + "_" + dirs[k];
-            frames(70 + 4 * v + k, what.c_str(), 20, [&](int i) { return drawVanishingGround(t, v, k, i); });
+            frames(70 + 4 * v + k, what.c_str(), 20, [&](int i) { return drawVanishingGround(t, grounds[v], v, k, i); });
         }
 }
 

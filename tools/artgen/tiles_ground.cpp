@@ -265,8 +265,7 @@ Canvas drawGround(const Theme& t, int variant) {
     return c;
 }
 
-Canvas drawVanishingGround(const Theme& t, int variant, int direction, int frame) {
-    Canvas full = drawGround(t, variant);
+Canvas drawVanishingGround(const Theme& t, const Canvas& full, int variant, int direction, int frame) {
     Canvas c(40, 40);
     ValueNoise n(t.seed + 500);
     // The eaten front runs from the side the player came in to the far side.
@@ -314,9 +313,8 @@ Canvas drawVanishingGround(const Theme& t, int variant, int direction, int frame
     return c;
 }
 
-Canvas drawSnappedGround(const Theme& t, int frame) {
+Canvas drawSnappedGround(const Theme& t, const Canvas& full, int frame) {
     // The ground shrinks into its centre and fades.
-    Canvas full = drawGround(t, 0);
     float s = 1.0f - float(frame) / 5.0f;
     Canvas small = full.resized(std::max(2, int(40 * s)), std::max(2, int(40 * s)));
     Canvas c(40, 40);
