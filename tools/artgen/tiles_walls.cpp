@@ -2,6 +2,7 @@
 // what a blast clears, and the large painted objects.
 #include "tiles_walls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -478,16 +479,20 @@ Canvas drawBeam(const Theme& t, int cells, bool vertical) {
     switch (t.kind) {
     case ThemeKind::Computer: a = hex(0x8ab4d8), b = hex(0x1a3450); break;
     case ThemeKind::Forest: a = hex(0x9a6a3a), b = hex(0x3a2410); break;
-    case ThemeKind::Underground: a = hex(0xb08050), b = hex(0x4a2a14); break;
+    case ThemeKind::Underground: a = hex(0xa8806a), b = hex(0x3a2218); break;
     default: a = hex(0xf0d0a0), b = hex(0xa0703a); break;
     }
     Shape body = roundRect(2, 6, len - 4, 28, 10);
     dropShadow(c, body, 1.5f, 2.5f, 2.5f, rgba(0, 0, 0, 0.6f));
     c.fill(body, [&](float x, float y) {
         Rgba col = sampleStops({{0, lighten(a, 0.15f)}, {0.3f, a}, {1, b}}, (y - 6) / 28);
-        if (t.kind == ThemeKind::Forest || t.kind == ThemeKind::Underground) {
+        if (t.kind == ThemeKind::Forest) {
             float g = n.fbm(x / 18, y / 1.6f, 3);
             col = mix(darken(col, 0.3f), col, g + 0.3f);
+        } else if (t.kind == ThemeKind::Underground) {
+            // Rust blotches on an iron pipe.
+            float g = n.fbm(x / 6, y / 6, 3);
+            col = g > 0.58f ? mix(col, hex(0x9a4a1a), std::min(1.0f, (g - 0.58f) * 4)) : col;
         }
         return col;
     });
@@ -507,6 +512,16 @@ Canvas drawBeam(const Theme& t, int cells, bool vertical) {
             c.fill(rect(x + (x < 10 ? 9.0f : -1.0f), 12, 2, 16), hex(0x3a2210));
         }
         for (int i = 0; i < cells; ++i) c.fill(circle(float(i) * 40 + 20, 14, 1.2f), withAlpha(hex(0xffffff), 0.6f));
+    } else if (t.kind == ThemeKind::Underground) {
+        // Flanged joints, bolted.
+        for (int i = 0; i <= cells; ++i) {
+            float x = std::clamp(float(i) * 40, 6.0f, len - 6);
+            Shape flange = roundRect(x - 3.5f, 3, 7, 34, 2);
+            c.fill(flange, linear(0, 3, 0, 37, hex(0x9a8a80), hex(0x2a221e)));
+            bevel(c, flange, 1.5f, 0.4f, 0.4f);
+            rivet(c, t, x, 8, 1.3f);
+            rivet(c, t, x, 32, 1.3f);
+        }
     } else {
         // Cut ends show the rings.
         for (float x : {9.0f, len - 9}) {
