@@ -1,5 +1,4 @@
-// The editor's main window logic, TMainForm of the level editor, free of any widget toolkit: the
-// canvas surface, the frame handler, the focus caption and the window's own keys.
+// The editor's main window logic (its TMainForm) without any widget toolkit.
 #pragma once
 
 #include <string>

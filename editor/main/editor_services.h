@@ -1,5 +1,4 @@
-// What the editor's main window logic asks of its window: caption, closing, message boxes and
-// the frame timer. The Qt main window implements it; tests can record it.
+// What the editor's main window logic asks of its window; the Qt main window implements it.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
-// The editor's main window in Qt: menu bar, canvas, frame timer and focus, translated into calls
-// of the toolkit-free EditorForm.
+// The editor's main window in Qt: menus, keys, focus and timer turned into EditorForm calls.
 #pragma once
 
 #include <QElapsedTimer>

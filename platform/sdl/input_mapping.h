@@ -1,5 +1,4 @@
-// Which keyboard keys and joystick controls drive which input bits, and typed text as the game
-// receives it (single-byte characters).
+// Bindings of keys and joystick controls to the input bits, and typed text as single bytes.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,4 @@
-// Fits a fixed-size picture into any window with its aspect ratio kept, and maps window
-// positions back into picture coordinates.
+// Aspect-keeping fit of a fixed-size picture into a window, and window-to-picture mapping.
 #pragma once
 
 namespace qm {

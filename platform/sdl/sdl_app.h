@@ -1,5 +1,4 @@
-// The game program's SDL side: starts SDL, owns the window and the input, and runs the message
-// loop that hands every event and frame to the main window.
+// The game's SDL side: SDL start-up, the window, the input and the message loop.
 #pragma once
 
 #include <string>

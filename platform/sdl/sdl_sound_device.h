@@ -1,5 +1,4 @@
-// The sound device on SDL2_mixer: each sound item owns a block of mixer channels, one per copy
-// that may play at once.
+// The sound device on SDL2_mixer: one block of mixer channels per sound item.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
-// The game window on SDL: a renderer presenting the 640 x 480 frame letterboxed in a 640 x 487
-// client area, full screen or windowed, plus the window services the game asks for.
+// The game window on SDL: letterboxed presentation, full screen and the window services.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,4 @@
-// Keyboard and joystick edges into the input bits, with SDL's virtual joystick standing in for a
-// real device (no display or hardware needed).
+// Keyboard and virtual-joystick edges into the input bits, without a display or a device.
 #include "sdl_input.h"
 
 #include <gtest/gtest.h>
