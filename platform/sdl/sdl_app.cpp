@@ -12,7 +12,7 @@ namespace {
 // Without vsync (a virtual display, some drivers) the loop would spin flat out; it waits out
 // the rest of this many milliseconds per frame instead.
 constexpr Uint64 kMinFrameMs = 8;
-// While the application is inactive nothing runs; the loop only waits for events.
+// While the application is inactive nothing runs; the loop waits for events this long at a time.
 constexpr int kInactiveWaitMs = 50;
 
 Key keyFromSdl(const SDL_Keysym& keysym) {
@@ -158,7 +158,10 @@ int SdlApp::run(WindowClient& client) {
     bool open = true;
     while (open) {
         const Uint64 iterationStart = SDL_GetTicks64();
-        if (!active_) SDL_WaitEventTimeout(nullptr, kInactiveWaitMs);
+        // While inactive the picture only needs presenting again when something happened to the
+        // window (uncovered, resized); otherwise the program sleeps.
+        const bool wasActive = active_;
+        const bool woken = !wasActive && SDL_WaitEventTimeout(nullptr, kInactiveWaitMs) == 1;
         SDL_Event event;
         while (open && SDL_PollEvent(&event)) open = dispatch(event, client);
         if (!open || window_.closeRequested()) break;
@@ -174,7 +177,7 @@ int SdlApp::run(WindowClient& client) {
         // A frame may ask to close (leaving the game from its menu).
         if (window_.closeRequested()) break;
 
-        window_.present(client.surface());
+        if (wasActive || active_ || woken) window_.present(client.surface());
         const Uint64 spent = SDL_GetTicks64() - iterationStart;
         if (active_ && spent < kMinFrameMs) SDL_Delay(static_cast<Uint32>(kMinFrameMs - spent));
     }
