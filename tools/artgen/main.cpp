@@ -15,6 +15,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string name = argv[1], folder = argv[2];
+    Theme theme;
+    if (name != "quillmoor" && !themeFor(name, theme)) {
+        std::fprintf(stderr, "artgen: unknown package \"%s\" (quillmoor, computer, forest, underground, kitchen)\n",
+                     name.c_str());
+        return 2;
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder)) {
@@ -28,16 +34,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     PackageBuilder pkg(folder);
-    Theme theme;
-    if (name == "quillmoor") {
-        buildQuillmoorPackage(pkg, fonts);
-    } else if (themeFor(name, theme)) {
-        buildTileSet(pkg, theme, fonts);
-    } else {
-        std::fprintf(stderr, "artgen: unknown package \"%s\" (quillmoor, computer, forest, underground, kitchen)\n",
-                     name.c_str());
-        return 2;
-    }
+    if (name == "quillmoor") buildQuillmoorPackage(pkg, fonts);
+    else buildTileSet(pkg, theme, fonts);
     if (!pkg.finish(error)) {
         std::fprintf(stderr, "artgen: %s\n", error.c_str());
         return 1;
