@@ -34,9 +34,9 @@ Canvas drawExplosionFrame(int frame) {
         float a = noise.lattice(i, 1) * 2 * kPi;
         float d = std::sqrt(noise.lattice(i, 2));
         float s = noise.lattice(i, 3);
-        float px = 60 + std::cos(a) * d * 44 * e;
-        float py = 60 + std::sin(a) * d * 44 * e - t * 8;
-        float r = (11 + s * 15) * (0.35f + 0.75f * e) * (1.0f + t * 0.25f);
+        float px = 60 + std::cos(a) * d * 47 * e;
+        float py = 60 + std::sin(a) * d * 47 * e - t * 8;
+        float r = (12 + s * 15) * (0.35f + 0.75f * e) * (1.0f + t * 0.25f);
         float heat = 1.15f - t * 1.35f - d * 0.35f + s * 0.1f;
         Rgba core = heatColour(heat + 0.15f), rim = heatColour(heat - 0.2f);
         float alpha = fade * (0.85f + 0.15f * s);
@@ -56,6 +56,12 @@ Canvas drawExplosionFrame(int frame) {
         c.fillSoft(circle(60, 60, 20 + 40 * e), solid(withAlpha(hex(0xffb040), 0.5f * g)), 30);
     }
     c.over(puffs);
+    // The shock ring racing out to the edge of the block.
+    if (frame >= 1 && frame <= 3) {
+        float k = 1.0f - float(frame - 1) / 3.0f;
+        float rr = 24 + 15 * float(frame);
+        c.fillSoft(outline(circle(60, 60, rr), 7 * k + 2), solid(withAlpha(hex(0xfff0c0), 0.55f * k)), 4);
+    }
     // The first flash: a white star.
     if (frame <= 2) {
         float k = 1.0f - float(frame) / 3.0f;

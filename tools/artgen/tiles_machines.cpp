@@ -18,10 +18,32 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Rotates a shape drawn for "up" into the wanted direction about the cell centre.
 Shape turned(const Shape& s, float degrees) { return rotate(s, 20, 20, degrees); }
 
+// Machines are built of the theme's metal; in the forest they are carpentry.
+struct MachineColours {
+    Rgba light, mid, dark;
+};
+
+MachineColours machineColours(const Theme& t) {
+    if (t.kind == ThemeKind::Forest) return {hex(0xd8a868), hex(0x9a6a36), hex(0x3a2410)};
+    return {t.wallLight, t.wall, t.wallDark};
+}
+
+Paint machinePaint(const Theme& t, float x0, float y0, float x1, float y1) {
+    MachineColours m = machineColours(t);
+    Paint base = linear(x0, y0, x1, y1, {{0, m.light}, {0.4f, m.mid}, {1, m.dark}});
+    if (t.kind != ThemeKind::Forest) return base;
+    ValueNoise n(t.seed + 66);
+    return [base, n](float x, float y) {
+        Rgba c = base(x, y);
+        float g = n.fbm(x / 2.5f, y / 24, 3);  // vertical grain
+        return mix(darken(c, 0.25f), lighten(c, 0.08f), g);
+    };
+}
+
 void machineBlock(Canvas& c, const Theme& t, const Shape& s) {
-    c.fill(s, linear(s.box.x0, s.box.y0, s.box.x1, s.box.y1, {{0, t.wallLight}, {0.4f, t.wall}, {1, t.wallDark}}));
+    c.fill(s, machinePaint(t, s.box.x0, s.box.y0, s.box.x1, s.box.y1));
     bevel(c, s, 4, 0.5f, 0.55f);
-    c.stroke(s, 1.0f, darken(t.wallDark, 0.5f));
+    c.stroke(s, 1.0f, darken(machineColours(t).dark, 0.5f));
 }
 
 }  // namespace
@@ -128,7 +150,7 @@ Canvas drawPort(const Theme& t, int direction, int frame) {
     Shape railA = R(roundRect(0, 1, 40, 7, 3)), railB = R(roundRect(0, 32, 40, 7, 3));
     for (const Shape& rail : {railA, railB}) {
         dropShadow(c, rail, 1, 1.5f, 1.5f, rgba(0, 0, 0, 0.6f));
-        c.fill(rail, linear(0, 0, 40, 40, t.wallLight, t.wallDark));
+        c.fill(rail, machinePaint(t, 0, 0, 40, 40));
         bevel(c, rail, 2, 0.45f, 0.45f);
     }
     // Three chevrons; the lit one moves along with the frame.
@@ -237,9 +259,7 @@ Canvas drawBlower(const Theme& t, bool blowsRight, int frame) {
     Canvas c(40, 120);
     // A tall fan unit, three cells high, with the grille on the side it blows from.
     Shape housing = roundRect(1, 1, 38, 118, 6);
-    c.fill(housing, linear(0, 0, 40, 0, {{0, t.wallLight}, {0.4f, t.wall}, {1, t.wallDark}}));
-    bevel(c, housing, 4, 0.45f, 0.5f);
-    c.stroke(housing, 1.0f, darken(t.wallDark, 0.5f));
+    machineBlock(c, t, housing);
     float side = blowsRight ? 1.0f : -1.0f;
     float gx = blowsRight ? 30.0f : 10.0f;
     for (int k = 0; k < 3; ++k) {
@@ -270,9 +290,7 @@ Canvas drawBigMachine(const Theme& t, int frame) {
     // A three-by-three turbine: a housing with a big wheel that turns through ten frames.
     Shape housing = roundRect(2, 2, 116, 116, 10);
     dropShadow(c, housing, 2, 3, 3, rgba(0, 0, 0, 0.6f));
-    c.fill(housing, linear(0, 0, 120, 120, {{0, t.wallLight}, {0.4f, t.wall}, {1, t.wallDark}}));
-    bevel(c, housing, 6, 0.45f, 0.5f);
-    c.stroke(housing, 1.2f, darken(t.wallDark, 0.5f));
+    machineBlock(c, t, housing);
     Shape well = circle(60, 60, 48);
     c.fill(well, radial(60, 60, 48, darken(t.accentDark, 0.2f), darken(t.accentDark, 0.7f)));
     innerShadow(c, well, 8, 0.7f);
