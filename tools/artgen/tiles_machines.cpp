@@ -49,7 +49,6 @@ void machineBlock(Canvas& c, const Theme& t, const Shape& s) {
 }  // namespace
 
 Canvas drawBouncePad(const Theme& t, int dir) {
-    (void)t;
     Canvas c(40, 40);
     // Drawn throwing upwards, then turned; the light is kept at the top-left by turning shapes.
     float deg = dir == 0 ? 90.0f : (dir == 1 ? 0.0f : (dir == 2 ? 180.0f : 270.0f));
@@ -60,7 +59,7 @@ Canvas drawBouncePad(const Theme& t, int dir) {
     for (int i = 0; i <= 6; ++i) spring.push_back({i % 2 ? 12.0f : 28.0f, 28 - float(i) * 2.2f});
     Shape coil = turned(polyline(spring, 2.6f), deg);
     dropShadow(c, base, 1, 1.5f, 1.5f, rgba(0, 0, 0, 0.6f));
-    c.fill(base, linear(0, 0, 40, 40, hex(0x8a8a90), hex(0x2a2a30)));
+    c.fill(base, machinePaint(t, 0, 0, 40, 40));
     bevel(c, base, 2, 0.4f, 0.4f);
     c.fill(coil, linear(0, 0, 40, 40, hex(0xf0f0f4), hex(0x6a6a74)));
     dropShadow(c, pad, 1, 1.5f, 1.5f, rgba(0, 0, 0, 0.6f));
@@ -223,13 +222,12 @@ Canvas drawTrapTop(const Theme& t) {
 }
 
 Canvas drawTimedTrap(const Theme& t, int frame) {
-    (void)t;
     Canvas c(40, 40);
     // A floor plate with emitter studs; frames 2..5 send a crackling beam down from the top.
     bool deadly = frame >= 2 && frame <= 5;
     float warm = frame == 1 || frame == 6 ? 0.5f : (deadly ? 1.0f : 0.0f);
     Shape plate = roundRect(3, 31, 34, 8, 3);
-    c.fill(plate, linear(0, 31, 0, 39, hex(0x6a6a72), hex(0x24242a)));
+    c.fill(plate, machinePaint(t, 3, 31, 37, 39));
     bevel(c, plate, 2, 0.4f, 0.4f);
     Rgba lamp = mix(hex(0x3a6a3a), hex(0xff3020), warm);
     for (float x : {9.0f, 31.0f}) {
