@@ -759,11 +759,15 @@ Canvas drawObject40(const Theme& t) {
     }
     case ThemeKind::Forest: {
         // A log cabin with a roof and a round window.
-        Shape roof = polygon({{0, 44}, {120, 1}, {240, 44}});
-        for (int i = 0; i < 7; ++i) board(c, 8, 44 + float(i) * 10.8f, 224, 10, hex(0x8a5a2c), t.seed + 400 + std::uint32_t(i));
+        Shape roof = polygon({{0, 40}, {0, 24}, {120, 1}, {240, 24}, {240, 40}});
+        for (int i = 0; i < 7; ++i) board(c, 8, 40 + float(i) * 11.4f, 224, 10.6f, hex(0x8a5a2c), t.seed + 400 + std::uint32_t(i));
         dropShadow(c, roof, 0, 3, 3, rgba(0, 0, 0, 0.6f));
-        c.fill(roof, linear(0, 0, 0, 44, hex(0x6a8a3a), hex(0x2a4a1a)));
-        for (int i = 0; i < 5; ++i) c.fill(line(30 + float(i) * 45, 38 - float(std::abs(2 - i)) * 6, 50 + float(i) * 45, 38 - float(std::abs(2 - i)) * 6, 1.2f), withAlpha(hex(0x1a2a0a), 0.6f));
+        c.fill(roof, linear(0, 0, 0, 40, hex(0x6a8a3a), hex(0x2a4a1a)));
+        // Shingle rows.
+        for (int r = 0; r < 3; ++r) {
+            float y = 16 + float(r) * 8;
+            c.fill(intersect(roof, rect(0, y, 240, 1.2f)), withAlpha(hex(0x1a2a0a), 0.6f));
+        }
         bevel(c, roof, 4, 0.4f, 0.4f);
         Shape door = roundRect(100, 64, 40, 56, 10);
         c.fill(door, linear(0, 64, 0, 120, hex(0x5a3a1a), hex(0x2a1a0a)));
