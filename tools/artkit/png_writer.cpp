@@ -51,6 +51,10 @@ std::vector<std::uint8_t> toRgba8(const Canvas& canvas) {
 }
 
 std::vector<std::uint8_t> encodePng(const Canvas& canvas, bool opaque) {
+    // Rows without filters decode about twice as fast and cost only a few per cent in size; the
+    // packages are decoded at every start, so loading speed wins. (This is stb's own per-file
+    // setting, private to this source file.)
+    stbi_write_force_png_filter = 0;
     std::vector<std::uint8_t> rgba = toRgba8(canvas);
     std::vector<std::uint8_t> png;
     if (canvas.width() == 0 || canvas.height() == 0) return png;
