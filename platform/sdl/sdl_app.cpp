@@ -81,6 +81,15 @@ bool SdlApp::open(const std::string& title, std::string& error) {
         return false;
     }
     library_.started = true;
+    // Without a display SDL falls back to drivers that draw nowhere; the game would then run
+    // unseen. They are only accepted when asked for by name (as headless runs do).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(requested && SDL_strcasecmp(requested, driver) == 0)) {
+        error = "there is no display to open the game window on";
+        return false;
+    }
     // The game runs without a joystick when the system has no joystick support.
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     return window_.create(title, error);
