@@ -35,9 +35,11 @@ bench: setup
 	cmake --build build/bench -j $(JOBS) --target qm_benchmarks
 	cd build/bench/bin && ./qm_benchmarks
 
+FUZZERS := fuzz_levels fuzz_roster fuzz_config fuzz_package
+
 fuzz: setup
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON
-	cmake --build $(FUZZBUILD) -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON -DQM_EDITOR=OFF
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target $(FUZZERS)
 
 clean:
 	rm -rf build

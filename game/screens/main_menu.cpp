@@ -28,7 +28,9 @@ void mainMenuProc(Game& game, int /*lag*/) {
     if (in.escPressed) {
         in.escPressed = false;
         switchState(game, 1);
-    } else if (in.enterPressed || click) {
+    } else if (click) {
+        // Enter arrives here as button 1 too; acting on button 1 alone means the press that
+        // left the title menu is not taken a second time while the key is still held.
         in.enterPressed = false;
         if (menu.selectedLevel == levelCount) {
             switchState(game, 12);

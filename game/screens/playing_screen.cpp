@@ -15,7 +15,8 @@ void playingProc(Game& game, int lag) {
         in.escPressed = false;
         game.level.levelOutcome = 3;
         switchState(game, 10);
-    } else if (in.enterPressed) {
+    } else if (takeButton1(game)) {
+        // Button 1 is taken once per press, so the press that started the level does not end it.
         in.enterPressed = false;
         game.level.levelOutcome = 1;
         switchState(game, 10);
