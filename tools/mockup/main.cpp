@@ -1,6 +1,8 @@
 // mockup: draws the game's and the editor's screens from the built data into PNG files.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "file_io.h"
 #include "levels_reader.h"
@@ -25,6 +27,12 @@ int main(int argc, char** argv) {
     }
     const std::string data = std::string(argv[1]) + "/";
     const std::string out = std::string(argv[2]) + "/";
+    std::error_code made;
+    std::filesystem::create_directories(argv[2], made);
+    if (made) {
+        std::fprintf(stderr, "mockup: cannot create %s: %s\n", argv[2], made.message().c_str());
+        return 1;
+    }
     qm::mockup::MockupData d;
     if (!loadPackage(data, "meniu.dxg", d.menu) || !loadPackage(data, "editor.dxg", d.editor) ||
         !loadPackage(data, "computer.dxg", d.tiles) || !loadPackage(data, "quillmoor.dxg", d.characters))
