@@ -6,9 +6,13 @@
 namespace qm {
 
 // Message numbers the game itself uses beyond the fixed table: start-up notices about files
-// that were damaged and kept aside. Their texts are written when the notice is shown.
+// that were damaged and kept aside. Their texts are written when the notice is shown; a notice
+// too wide for one message line takes up to kNoticeLines numbers in a row.
+inline constexpr int kNoticeLines = 3;
 inline constexpr int kMsgConfigDamaged = 31;
-inline constexpr int kMsgRosterDamaged = 32;
+inline constexpr int kMsgRosterDamaged = kMsgConfigDamaged + kNoticeLines;
+// Widest text of one message line, in pixels: the message strip spans x 70 to 570.
+inline constexpr int kMessageLineWidth = 490;
 
 // Fills the numbered message table.
 void fillMessageTexts(Messages& messages);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "anim_tables.h"
 #include "data_check.h"
@@ -59,12 +61,44 @@ void loadFont(Game& game) {
     if (game.fonts.load(game.shell.dataDir + kFontFile, error)) game.surface.setFontEngine(&game.fonts);
 }
 
-// A notice about a start-up file, shown as an on-screen message under its own number.
-void showNotice(Game& game, int number, const std::string& text) {
-    if (text.empty()) return;
-    game.messages.messageTexts[number] = text;
-    showMessage(game, number);
-    game.shell.startupNotices.push_back(number);
+// Breaks a notice at spaces into at most kNoticeLines lines that fit one message line each.
+std::vector<std::string> wrapNotice(const Game& game, const std::string& text) {
+    const FontSpec font{"Arial", 10};
+    auto fits = [&](const std::string& line) {
+        int width = game.surface.textWidth(line, font);
+        // Without the font nothing is drawn; keep lines short all the same.
+        if (width == 0) width = static_cast<int>(line.size()) * 7;
+        return width <= kMessageLineWidth;
+    };
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find(' ', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(pos, end - pos);
+        pos = end + 1;
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (line.empty() || fits(candidate) || static_cast<int>(lines.size()) == kNoticeLines - 1) {
+            line = std::move(candidate);
+        } else {
+            lines.push_back(std::move(line));
+            line = std::move(word);
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+// A notice about a start-up file, shown as on-screen messages under its own numbers.
+void showNotice(Game& game, int firstNumber, const std::string& text) {
+    int number = firstNumber;
+    for (const std::string& line : wrapNotice(game, text)) {
+        game.messages.messageTexts[number] = line;
+        showMessage(game, number);
+        game.shell.startupNotices.push_back(number);
+        ++number;
+    }
 }
 
 }  // namespace

@@ -185,17 +185,28 @@ TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
         EXPECT_TRUE(t.game.settings.isEddie) << "defaults";
         EXPECT_EQ(t.game.roster.rosterCount, 0);
         EXPECT_EQ(t.game.roster.gameSpeed, 300);
-        // The player is told, after the front-end reset so that the notices stay on screen.
-        ASSERT_EQ(t.game.messages.queueLength, 2);
-        std::string rosterNotice = t.game.messages.messageTexts[t.game.messages.msgQueue[0].number];
-        std::string configNotice = t.game.messages.messageTexts[t.game.messages.msgQueue[1].number];
+        // The player is told, after the front-end reset so that the notices stay on screen; a
+        // notice wider than the message strip takes several lines, each fitting the strip.
+        const Messages& m = t.game.messages;
+        std::string rosterNotice, configNotice;
+        for (int i = 0; i < m.queueLength; ++i) {
+            int number = m.msgQueue[i].number;
+            const std::string& line = m.messageTexts[number];
+            int width = t.game.surface.textWidth(line, FontSpec{"Arial", 10});
+            if (width == 0) width = static_cast<int>(line.size()) * 7;
+            EXPECT_LE(width, kMessageLineWidth) << line;
+            std::string& notice = number >= kMsgRosterDamaged ? rosterNotice : configNotice;
+            notice += (notice.empty() ? "" : " ") + line;
+        }
+        const int noticeLines = m.queueLength;
+        ASSERT_GE(noticeLines, 2);
         EXPECT_NE(rosterNotice.find("playersnames.grf is damaged"), std::string::npos) << rosterNotice;
         EXPECT_NE(rosterNotice.find("playersnames.grf" + suffix), std::string::npos) << rosterNotice;
         EXPECT_NE(configNotice.find("Quillmoor.Cfg is damaged"), std::string::npos) << configNotice;
         EXPECT_NE(configNotice.find("\";\""), std::string::npos) << configNotice;
         // The backend initialises the surface after creation: the notices survive its reset once.
         surfaceInitialize(t.game);
-        EXPECT_EQ(t.game.messages.queueLength, 2);
+        EXPECT_EQ(t.game.messages.queueLength, noticeLines);
         surfaceInitialize(t.game);
         EXPECT_EQ(t.game.messages.queueLength, 0);
     }
@@ -217,8 +228,12 @@ TEST(Startup, RosterOfMoreThan100PlayersIsKeptAsideAndItsFirst100Read) {
     EXPECT_EQ(t.game.roster.rosterCount, 100);
     EXPECT_EQ(t.game.roster.playerNames[100], "Player100");
     EXPECT_EQ(folder.read("playersnames.grf.damaged").size(), bytes.size());
-    ASSERT_EQ(t.game.messages.queueLength, 1);
-    EXPECT_NE(t.game.messages.messageTexts[t.game.messages.msgQueue[0].number].find("150 players"), std::string::npos);
+    const Messages& m = t.game.messages;
+    ASSERT_GE(m.queueLength, 1);
+    std::string notice;
+    for (int i = 0; i < m.queueLength; ++i) notice += m.messageTexts[m.msgQueue[i].number] + " ";
+    EXPECT_NE(notice.find("150 players"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("playersnames.grf.damaged"), std::string::npos) << notice;
 }
 
 TEST(Startup, MissingRosterIsTheQuietFirstStartAndCloseWritesBothFiles) {
