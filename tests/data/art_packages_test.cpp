@@ -5,22 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "built_packages.h"
 #include "data_package.h"
 
 namespace qm {
 namespace {
 
-std::string binDir() {
-    const char* dir = std::getenv("QM_BIN_DIR");
-    return dir != nullptr ? std::string(dir) + "/" : std::string("./");
-}
-
-DataPackage loadBuilt(const std::string& name) {
-    DataPackage package;
-    std::string error;
-    EXPECT_TRUE(loadDataPackage(binDir() + name, package, error)) << error;
-    return package;
-}
+using test::loadBuilt;
 
 // Largest alpha inside one pattern.
 std::uint32_t patternMaxAlpha(const PictureItem& item, int pattern) {

@@ -6,22 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "built_packages.h"
 #include "data_package.h"
 
 namespace qm {
 namespace {
 
-std::string binDir() {
-    const char* dir = std::getenv("QM_BIN_DIR");
-    return dir != nullptr ? std::string(dir) + "/" : std::string("./");
-}
-
-DataPackage loadBuilt(const std::string& name) {
-    DataPackage package;
-    std::string error;
-    EXPECT_TRUE(loadDataPackage(binDir() + name, package, error)) << error;
-    return package;
-}
+using test::loadBuilt;
 
 std::uint32_t alphaAt(const PictureItem& item, int x, int y) {
     if (!item.transparent) return 255;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "levels_model.h"
+#include "levels_writer.h"
 
 namespace qm::test {
 
@@ -41,6 +44,14 @@ inline std::int32_t int32At(const std::vector<std::uint8_t>& b, std::size_t pos)
 inline void putInt32(std::vector<std::uint8_t>& b, std::size_t pos, std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
     for (int i = 0; i < 4; ++i) b[pos + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// The bytes of a file that must be writable.
+inline std::vector<std::uint8_t> writeBytes(const LevelsFile& f) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(writeLevelsFile(f, bytes, error)) << error;
+    return bytes;
 }
 
 // Position of directory entry k (1-based) in a file whose author line is `authorLength` bytes.

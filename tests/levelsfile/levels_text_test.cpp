@@ -12,13 +12,6 @@ using namespace qm::test;
 
 namespace {
 
-std::vector<std::uint8_t> write(const LevelsFile& f) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(writeLevelsFile(f, bytes, error)) << error;
-    return bytes;
-}
-
 // Dumps the bytes and builds them again; the result must be the same file.
 void expectRoundTrip(const std::vector<std::uint8_t>& bytes, std::string* textOut = nullptr) {
     std::string text, error;
@@ -84,7 +77,7 @@ TEST(LevelsText, HandWrittenTextBuildsThePackedFile) {
 
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(levelsTextToBytes(kHandWritten, bytes, error)) << error;
-    EXPECT_EQ(bytes, write(file));
+    EXPECT_EQ(bytes, writeBytes(file));
 }
 
 TEST(LevelsText, PackedFilesRoundTripWithEveryByteAndValue) {
@@ -97,11 +90,11 @@ TEST(LevelsText, PackedFilesRoundTripWithEveryByteAndValue) {
     f.levels[1].spareWord = -77;
     f.levels[1].tileSetFile = "";
     std::string text;
-    expectRoundTrip(write(f), &text);
+    expectRoundTrip(writeBytes(f), &text);
     EXPECT_NE(text.find("layout packed"), std::string::npos);
     EXPECT_NE(text.find(" 991: 0 0 0 0 0 0 0 0 0 -9"), std::string::npos) << "the whole directory is shown";
 
-    expectRoundTrip(write(makeFile("", {})));  // no levels at all
+    expectRoundTrip(writeBytes(makeFile("", {})));  // no levels at all
 }
 
 TEST(LevelsText, FilesNotLaidOutInOrderRoundTrip) {

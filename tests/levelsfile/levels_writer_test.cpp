@@ -19,13 +19,6 @@ using namespace qm::test;
 
 namespace {
 
-std::vector<std::uint8_t> write(const LevelsFile& f) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(writeLevelsFile(f, bytes, error)) << error;
-    return bytes;
-}
-
 std::vector<std::uint8_t> readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -35,7 +28,7 @@ std::vector<std::uint8_t> readBytes(const fs::path& p) {
 
 TEST(LevelsWriter, EmptyAuthorPutsFirstLevelAt4009AndOneCellLevelIs42PlusNames) {
     LevelsFile f = makeFile("", {makeLevel("x", 1, 1), makeLevel("yy", 3, 2)});
-    std::vector<std::uint8_t> bytes = write(f);
+    std::vector<std::uint8_t> bytes = writeBytes(f);
     EXPECT_EQ(int32At(bytes, 0), kNewFileHeaderWord);
     EXPECT_EQ(bytes[4], 0);                 // author length
     EXPECT_EQ(int32At(bytes, 5), 2);        // levelCount
@@ -65,7 +58,7 @@ TEST(LevelsWriter, ReadThenWriteReproducesTheFileWithItsOddValues) {
     f.levels[0].cellAt(2, 4) = LevelCell{63, -1, kLayerOnTop, 3};
     f.levels[1].infotronsNeeded = 99;
     f.levels[1].tileSetFile = std::string(255, 'k');
-    const std::vector<std::uint8_t> bytes = write(f);
+    const std::vector<std::uint8_t> bytes = writeBytes(f);
 
     LevelsFile back;
     std::string error;
@@ -73,18 +66,18 @@ TEST(LevelsWriter, ReadThenWriteReproducesTheFileWithItsOddValues) {
     EXPECT_EQ(back.header.levelOffsets[2], 777);
     EXPECT_EQ(back.header.levelOffsets[999], -1);
     EXPECT_EQ(back.levels, f.levels);
-    EXPECT_EQ(write(back), bytes);
+    EXPECT_EQ(writeBytes(back), bytes);
 }
 
 TEST(LevelsWriter, StaleEntryAfterDeletingALevelIsKept) {
     LevelsFile f = makeFile("me", {makeLevel("a", 2, 2), makeLevel("b", 2, 2), makeLevel("c", 2, 2)});
     LevelsFile back;
     std::string error;
-    ASSERT_TRUE(readLevelsFile(write(f), back, error)) << error;
+    ASSERT_TRUE(readLevelsFile(writeBytes(f), back, error)) << error;
     const std::int32_t third = back.header.levelOffsets[2];
     back.levels.erase(back.levels.begin());  // delete level 1 as the editor does
     back.header.levelCount = 2;
-    const std::vector<std::uint8_t> bytes = write(back);
+    const std::vector<std::uint8_t> bytes = writeBytes(back);
     EXPECT_EQ(int32At(bytes, directoryEntryPos(2, 3)), third);
     LevelsDirectory dir;
     ASSERT_TRUE(readLevelsDirectory(bytes, dir, error)) << error;
@@ -131,7 +124,7 @@ TEST(LevelsWriter, FailedSaveKeepsTheOldFileWhole) {
     const LevelsFile small = makeFile("old", {makeLevel("kept", 1, 1)});
     ASSERT_TRUE(saveLevelsFile(path.string(), small, error)) << error;
     const std::vector<std::uint8_t> old = readBytes(path);
-    EXPECT_EQ(old, write(small));
+    EXPECT_EQ(old, writeBytes(small));
 
     // Refused before anything is written, and the message names the file.
     LevelsFile bad = small;
