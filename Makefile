@@ -30,10 +30,11 @@ test: setup $(TESTBUILD)/CMakeCache.txt
 	cmake --build $(TESTBUILD) -j $(JOBS)
 	cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The package benchmark loads the data packages made in the same build.
 bench: setup
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQM_BENCH=ON
-	cmake --build build/bench -j $(JOBS) --target qm_benchmarks
-	cd build/bench/bin && ./qm_benchmarks
+	cmake --build build/bench -j $(JOBS) --target qm_benchmarks data
+	cd build/bench/bin && QM_DATA_DIR=$(CURDIR)/build/bench/bin ./qm_benchmarks
 
 FUZZERS := fuzz_levels fuzz_roster fuzz_config fuzz_package
 
