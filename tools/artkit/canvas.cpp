@@ -83,57 +83,47 @@ void Canvas::fillAll(const Paint& paint) {
         for (int x = 0; x < width_; ++x) blend(x, y, paint(float(x) + 0.5f, float(y) + 0.5f));
 }
 
+namespace {
+
+// Calls fn(source pixel, target pixel) for every pixel of `src` placed at (dx, dy) that lands
+// inside `dst`.
+template <class Fn>
+void forOverlap(Canvas& dst, const Canvas& src, int dx, int dy, Fn fn) {
+    const int y0 = std::max(0, -dy), y1 = std::min(src.height(), dst.height() - dy);
+    const int x0 = std::max(0, -dx), x1 = std::min(src.width(), dst.width() - dx);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) fn(src.raw(x, y), dst.raw(x + dx, y + dy));
+}
+
+}  // namespace
+
 void Canvas::over(const Canvas& src, int dx, int dy, float opacity) {
-    for (int y = 0; y < src.height_; ++y) {
-        int ty = y + dy;
-        if (ty < 0 || ty >= height_) continue;
-        for (int x = 0; x < src.width_; ++x) {
-            int tx = x + dx;
-            if (tx < 0 || tx >= width_) continue;
-            const float* s = src.raw(x, y);
-            float a = s[3] * opacity;
-            if (a <= 0) continue;
-            float* p = raw(tx, ty);
-            float k = 1.0f - a;
-            p[0] = s[0] * opacity + p[0] * k;
-            p[1] = s[1] * opacity + p[1] * k;
-            p[2] = s[2] * opacity + p[2] * k;
-            p[3] = a + p[3] * k;
-        }
-    }
+    forOverlap(*this, src, dx, dy, [opacity](const float* s, float* p) {
+        float a = s[3] * opacity;
+        if (a <= 0) return;
+        float k = 1.0f - a;
+        p[0] = s[0] * opacity + p[0] * k;
+        p[1] = s[1] * opacity + p[1] * k;
+        p[2] = s[2] * opacity + p[2] * k;
+        p[3] = a + p[3] * k;
+    });
 }
 
 void Canvas::add(const Canvas& src, int dx, int dy, float amount) {
-    for (int y = 0; y < src.height_; ++y) {
-        int ty = y + dy;
-        if (ty < 0 || ty >= height_) continue;
-        for (int x = 0; x < src.width_; ++x) {
-            int tx = x + dx;
-            if (tx < 0 || tx >= width_) continue;
-            const float* s = src.raw(x, y);
-            if (s[3] <= 0) continue;
-            float* p = raw(tx, ty);
-            float a = s[3] * amount;
-            p[0] = std::min(p[0] + s[0] * amount, 1.0f);
-            p[1] = std::min(p[1] + s[1] * amount, 1.0f);
-            p[2] = std::min(p[2] + s[2] * amount, 1.0f);
-            p[3] = std::min(1.0f, a + p[3] * (1.0f - a));
-            // Keep premultiplied colour within alpha.
-            for (int c = 0; c < 3; ++c) p[c] = std::min(p[c], p[3]);
-        }
-    }
+    forOverlap(*this, src, dx, dy, [amount](const float* s, float* p) {
+        if (s[3] <= 0) return;
+        float a = s[3] * amount;
+        p[0] = std::min(p[0] + s[0] * amount, 1.0f);
+        p[1] = std::min(p[1] + s[1] * amount, 1.0f);
+        p[2] = std::min(p[2] + s[2] * amount, 1.0f);
+        p[3] = std::min(1.0f, a + p[3] * (1.0f - a));
+        // Keep premultiplied colour within alpha.
+        for (int c = 0; c < 3; ++c) p[c] = std::min(p[c], p[3]);
+    });
 }
 
 void Canvas::copy(const Canvas& src, int dx, int dy) {
-    for (int y = 0; y < src.height_; ++y) {
-        int ty = y + dy;
-        if (ty < 0 || ty >= height_) continue;
-        for (int x = 0; x < src.width_; ++x) {
-            int tx = x + dx;
-            if (tx < 0 || tx >= width_) continue;
-            std::copy_n(src.raw(x, y), 4, raw(tx, ty));
-        }
-    }
+    forOverlap(*this, src, dx, dy, [](const float* s, float* p) { std::copy_n(s, 4, p); });
 }
 
 Canvas Canvas::crop(int x, int y, int w, int h) const {

@@ -10,6 +10,21 @@ namespace qm::art {
 
 namespace {
 
+// Calls fn(x, y, pixel centre x, pixel centre y, coverage) for every pixel of `dst` inside the
+// shape's box that the shape covers at least partly.
+template <class Fn>
+void forEachCovered(Canvas& dst, const Shape& shape, Fn fn) {
+    int x0 = std::max(0, int(std::floor(shape.box.x0))), y0 = std::max(0, int(std::floor(shape.box.y0)));
+    int x1 = std::min(dst.width() - 1, int(std::ceil(shape.box.x1)));
+    int y1 = std::min(dst.height() - 1, int(std::ceil(shape.box.y1)));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float sx = float(x) + 0.5f, sy = float(y) + 0.5f;
+            float cov = clamp01(0.5f - shape.dist(sx, sy));
+            if (cov > 0) fn(x, y, sx, sy, cov);
+        }
+}
+
 // One box pass along rows (horizontal) or columns, radius r, premultiplied channels.
 void boxPass(std::vector<float>& data, int w, int h, int r, bool horizontal) {
     if (r <= 0) return;
@@ -129,19 +144,12 @@ void dome(Canvas& dst, const Shape& shape, float highlight, float shade, float l
     float lx = lightAngleX(lightDegrees), ly = lightAngleY(lightDegrees);
     float cx = (shape.box.x0 + shape.box.x1) / 2, cy = (shape.box.y0 + shape.box.y1) / 2;
     float rx = std::max(1.0f, (shape.box.x1 - shape.box.x0) / 2), ry = std::max(1.0f, (shape.box.y1 - shape.box.y0) / 2);
-    int x0 = std::max(0, int(std::floor(shape.box.x0))), y0 = std::max(0, int(std::floor(shape.box.y0)));
-    int x1 = std::min(dst.width() - 1, int(std::ceil(shape.box.x1)));
-    int y1 = std::min(dst.height() - 1, int(std::ceil(shape.box.y1)));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            float sx = float(x) + 0.5f, sy = float(y) + 0.5f;
-            float cov = clamp01(0.5f - shape.dist(sx, sy));
-            if (cov <= 0) continue;
-            float nx = (sx - cx) / rx, ny = (sy - cy) / ry;
-            float t = -(nx * lx + ny * ly);  // +1 towards the light
-            if (t > 0) dst.blend(x, y, {1, 1, 1, 1}, t * highlight * cov);
-            else dst.blend(x, y, {0, 0, 0, 1}, std::min(1.0f, -t) * shade * cov);
-        }
+    forEachCovered(dst, shape, [&](int x, int y, float sx, float sy, float cov) {
+        float nx = (sx - cx) / rx, ny = (sy - cy) / ry;
+        float t = -(nx * lx + ny * ly);  // +1 towards the light
+        if (t > 0) dst.blend(x, y, {1, 1, 1, 1}, t * highlight * cov);
+        else dst.blend(x, y, {0, 0, 0, 1}, std::min(1.0f, -t) * shade * cov);
+    });
 }
 
 void emboss(Canvas& layer, float radius, float highlight, float shade, float lightDegrees) {
@@ -169,18 +177,11 @@ void emboss(Canvas& layer, float radius, float highlight, float shade, float lig
 }
 
 void innerShadow(Canvas& dst, const Shape& shape, float width, float strength, float dx, float dy) {
-    int x0 = std::max(0, int(std::floor(shape.box.x0))), y0 = std::max(0, int(std::floor(shape.box.y0)));
-    int x1 = std::min(dst.width() - 1, int(std::ceil(shape.box.x1)));
-    int y1 = std::min(dst.height() - 1, int(std::ceil(shape.box.y1)));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            float sx = float(x) + 0.5f, sy = float(y) + 0.5f;
-            float cov = clamp01(0.5f - shape.dist(sx, sy));
-            if (cov <= 0) continue;
-            float d = -shape.dist(sx - dx, sy - dy);  // depth inside the shifted shape
-            float t = 1.0f - clamp01(d / width);
-            if (t > 0) dst.blend(x, y, {0, 0, 0, 1}, t * t * strength * cov);
-        }
+    forEachCovered(dst, shape, [&](int x, int y, float sx, float sy, float cov) {
+        float d = -shape.dist(sx - dx, sy - dy);  // depth inside the shifted shape
+        float t = 1.0f - clamp01(d / width);
+        if (t > 0) dst.blend(x, y, {0, 0, 0, 1}, t * t * strength * cov);
+    });
 }
 
 void specular(Canvas& dst, float cx, float cy, float rx, float ry, float strength) {
