@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "levels_file.h"
+#include "levelsfile/levels_file.h"
 
 namespace {
 

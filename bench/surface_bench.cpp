@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "picture_list.h"
-#include "surface.h"
+#include "platform/picture_list.h"
+#include "platform/surface.h"
 
 namespace {
 

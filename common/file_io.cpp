@@ -1,5 +1,5 @@
 // Whole-file reading with a size limit, and saving that never leaves a half-written file.
-#include "file_io.h"
+#include "common/file_io.h"
 
 #include <cerrno>
 #include <cstdio>

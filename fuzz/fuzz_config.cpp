@@ -6,7 +6,7 @@
 #include <vector>
 #include <string>
 
-#include "config_file.h"
+#include "game/shell/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qm::Settings settings;

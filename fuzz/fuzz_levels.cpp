@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels_file.h"
+#include "levelsfile/levels_file.h"
 
 namespace {
 

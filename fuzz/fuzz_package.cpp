@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data_package.h"
-#include "zip_archive.h"
+#include "platform/data_package.h"
+#include "platform/zip_archive.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "roster_file.h"
+#include "game/shell/roster_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qm::Roster roster;

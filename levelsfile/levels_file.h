@@ -15,8 +15,8 @@
 // the input is damaged or cannot be written; nothing reads or writes out of bounds.
 #pragma once
 
-#include "levels_layout.h"
-#include "levels_model.h"
-#include "levels_reader.h"
-#include "levels_text.h"
-#include "levels_writer.h"
+#include "levelsfile/levels_layout.h"
+#include "levelsfile/levels_model.h"
+#include "levelsfile/levels_reader.h"
+#include "levelsfile/levels_text.h"
+#include "levelsfile/levels_writer.h"

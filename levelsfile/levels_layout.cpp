@@ -1,11 +1,11 @@
 // Describing and rebuilding the byte layout of levels files, packed or not.
-#include "levels_layout.h"
+#include "levelsfile/levels_layout.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "levels_reader.h"
-#include "levels_writer.h"
+#include "levelsfile/levels_reader.h"
+#include "levelsfile/levels_writer.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // The level the editor creates for "Add level".
-#include "levels_model.h"
+#include "levelsfile/levels_model.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Reading levels files: parse into temporaries, check everything against the real length, commit.
-#include "levels_reader.h"
+#include "levelsfile/levels_reader.h"
 
 #include <bit>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "file_io.h"
+#include "common/file_io.h"
 
 namespace qm {
 

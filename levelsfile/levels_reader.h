@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "levels_model.h"
+#include "levelsfile/levels_model.h"
 
 namespace qm {
 

@@ -1,12 +1,12 @@
 // Writing and parsing the text form of levels files (see docs/levels-text-format.md).
-#include "levels_text.h"
+#include "levelsfile/levels_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
 
-#include "levels_reader.h"
+#include "levelsfile/levels_reader.h"
 
 namespace qm {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "levels_layout.h"
-#include "levels_model.h"
+#include "levelsfile/levels_layout.h"
+#include "levelsfile/levels_model.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Writing levels files byte for byte as the readers expect them.
-#include "levels_writer.h"
+#include "levelsfile/levels_writer.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "file_io.h"
+#include "common/file_io.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "levels_model.h"
+#include "levelsfile/levels_model.h"
 
 namespace qm {
 

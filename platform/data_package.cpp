@@ -1,13 +1,13 @@
 // Reading, checking and writing ".dxg" data packages (zip archive + manifest + PNG and WAV members).
-#include "data_package.h"
+#include "platform/data_package.h"
 
 #include <map>
 #include <set>
 
-#include "file_io.h"
-#include "package_manifest.h"
-#include "png_codec.h"
-#include "zip_archive.h"
+#include "common/file_io.h"
+#include "platform/package_manifest.h"
+#include "platform/png_codec.h"
+#include "platform/zip_archive.h"
 
 namespace qm {
 

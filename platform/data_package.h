@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "picture_list.h"
-#include "sound_list.h"
+#include "platform/picture_list.h"
+#include "platform/sound_list.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Single-byte text through FreeType: one face, glyphs rendered once per size and byte and cached.
-#include "font_engine.h"
+#include "platform/font_engine.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "surface.h"
+#include "platform/surface.h"
 
 namespace qm {
 

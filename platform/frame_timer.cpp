@@ -1,5 +1,5 @@
 // The frame timer's rules: whole elapsed milliseconds (at least 1) and the frame rate.
-#include "frame_timer.h"
+#include "platform/frame_timer.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Applies the key and joystick edges a backend reported since the last frame.
-#include "input_state.h"
+#include "platform/input_state.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 // Parsing and writing the text manifest of a ".dxg" data package.
-#include "package_manifest.h"
+#include "platform/package_manifest.h"
 
 #include <charconv>
 #include <map>
 
-#include "data_package.h"
+#include "platform/data_package.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Look-ups in a picture list by index and by name.
-#include "picture_list.h"
+#include "platform/picture_list.h"
 
 namespace qm {
 

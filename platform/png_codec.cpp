@@ -1,5 +1,5 @@
 // PNG decoding and encoding through stb_image and stb_image_write (their one implementation).
-#include "png_codec.h"
+#include "platform/png_codec.h"
 
 #include <cstring>
 #include <limits>

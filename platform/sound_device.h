@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sound_list.h"
+#include "platform/sound_list.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Look-ups in a sound list, and the checks every WAV file of a package must pass.
-#include "sound_list.h"
+#include "platform/sound_list.h"
 
 #include <cstring>
 

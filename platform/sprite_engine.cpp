@@ -1,5 +1,5 @@
 // Picture sprites: the frame animation step, and the engine that moves, removes and draws them.
-#include "sprite_engine.h"
+#include "platform/sprite_engine.h"
 
 #include <algorithm>
 #include <cmath>

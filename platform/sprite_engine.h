@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "picture_list.h"
-#include "surface.h"
+#include "platform/picture_list.h"
+#include "platform/surface.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // The software framebuffer: fills, clipped pattern drawing with transparency, and text.
-#include "surface.h"
+#include "platform/surface.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "font_engine.h"
-#include "picture_list.h"
+#include "platform/font_engine.h"
+#include "platform/picture_list.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Zip archives in memory through libzip: reading members with size limits, writing new archives.
-#include "zip_archive.h"
+#include "platform/zip_archive.h"
 
 #include <cstdio>
 #include <ctime>

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "surface.h"
+#include "platform/surface.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // The editor's main window logic: start-up state, frame handler, focus caption and keys.
-#include "editor_form.h"
+#include "editor/main/editor_form.h"
 
 namespace qm {
 

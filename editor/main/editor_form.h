@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "editor_services.h"
-#include "frame_timer.h"
-#include "keys.h"
-#include "surface.h"
+#include "editor/main/editor_services.h"
+#include "platform/frame_timer.h"
+#include "platform/keys.h"
+#include "platform/surface.h"
 
 namespace qm {
 

@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include "editor_form.h"
-#include "editor_services.h"
+#include "editor/main/editor_form.h"
+#include "editor/main/editor_services.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // State 11, character selection (stand-in): Eddie or Murphy for the current player.
-#include "char_select.h"
+#include "game/screens/char_select.h"
 
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

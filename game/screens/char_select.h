@@ -1,7 +1,7 @@
 // State 11, character selection (stand-in): Eddie or Murphy for the current player.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // State 7, the credits (stand-in): who made the game, until Esc.
-#include "credits_screen.h"
+#include "game/screens/credits_screen.h"
 
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

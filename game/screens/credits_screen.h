@@ -1,7 +1,7 @@
 // State 7, the credits (stand-in): who made the game, until Esc.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

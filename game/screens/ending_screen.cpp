@@ -1,8 +1,8 @@
 // State 12, the ending screen (stand-in): the closing picture until Esc.
-#include "ending_screen.h"
+#include "game/screens/ending_screen.h"
 
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

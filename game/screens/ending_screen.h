@@ -1,7 +1,7 @@
 // State 12, the ending screen (stand-in): the closing picture until Esc.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

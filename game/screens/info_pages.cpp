@@ -1,11 +1,11 @@
 // State 6, the information pages (stand-in): seven pages turned with Page Up and Page Down.
-#include "info_pages.h"
+#include "game/screens/info_pages.h"
 
 #include <algorithm>
 #include <string>
 
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // State 6, the information pages (stand-in): seven pages turned with Page Up and Page Down.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
 // State 3, the main menu (stand-in): pick a player slot and a level, then play or go back.
-#include "main_menu.h"
+#include "game/screens/main_menu.h"
 
 #include <algorithm>
 #include <string>
 
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

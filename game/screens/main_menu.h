@@ -1,7 +1,7 @@
 // State 3, the main menu (stand-in): pick a player slot and a level, then play or go back.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // State 10, the level outcome (stand-in): shows the result for two seconds, then the main menu.
-#include "outcome_screen.h"
+#include "game/screens/outcome_screen.h"
 
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // State 10, the level outcome (stand-in): shows the result for two seconds, then the main menu.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 // State 9, playing (stand-in until the world runs): ends the level on request or shows another screen.
-#include "playing_screen.h"
+#include "game/screens/playing_screen.h"
 
 #include <string>
 
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // State 9, playing (stand-in until the world runs): ends the level on request or shows another screen.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Drawing helpers the front-end screens share: a full-screen backdrop and lines of caption text.
-#include "screen_drawing.h"
+#include "game/screens/screen_drawing.h"
 
 namespace qm {
 

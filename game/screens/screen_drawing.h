@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // State 0, the splash screen (stand-in): the opening picture until a key, a click or 7.5 seconds.
-#include "splash_screen.h"
+#include "game/screens/splash_screen.h"
 
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

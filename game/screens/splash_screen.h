@@ -1,7 +1,7 @@
 // State 0, the splash screen (stand-in): the opening picture until a key, a click or 7.5 seconds.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

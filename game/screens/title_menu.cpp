@@ -1,12 +1,12 @@
 // State 2, the title menu (stand-in): start game, information, credits or exit.
-#include "title_menu.h"
+#include "game/screens/title_menu.h"
 
 #include <array>
 #include <string>
 
-#include "messages.h"
-#include "screen_drawing.h"
-#include "state_machine.h"
+#include "game/shell/messages.h"
+#include "game/screens/screen_drawing.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

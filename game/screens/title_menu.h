@@ -1,7 +1,7 @@
 // State 2, the title menu (stand-in): start game, information, credits or exit.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

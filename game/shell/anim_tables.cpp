@@ -1,5 +1,5 @@
 // The tile animation tables: frames per animated tile and their speeds, some scaled by the game speed.
-#include "anim_tables.h"
+#include "game/shell/anim_tables.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // The configuration file "Quillmoor.Cfg": the character, tips and sounds settings as eight lines of text.
-#include "config_file.h"
+#include "game/shell/config_file.h"
 
 #include <string_view>
 

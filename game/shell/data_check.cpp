@@ -1,9 +1,9 @@
 // The start-up check that every data file the game needs is present and readable.
-#include "data_check.h"
+#include "game/shell/data_check.h"
 
 #include <array>
 
-#include "file_io.h"
+#include "common/file_io.h"
 
 namespace qm {
 

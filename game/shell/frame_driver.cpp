@@ -1,10 +1,10 @@
 // The frame driver and the window's surface, focus and timer handlers.
-#include "frame_driver.h"
+#include "game/shell/frame_driver.h"
 
 #include <string>
 
-#include "messages.h"
-#include "state_machine.h"
+#include "game/shell/messages.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

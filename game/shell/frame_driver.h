@@ -1,7 +1,7 @@
 // The frame driver and the window's surface, focus and timer handlers.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "font_engine.h"
-#include "frame_timer.h"
-#include "input_state.h"
-#include "levels_model.h"
-#include "picture_list.h"
-#include "random.h"
-#include "sound_device.h"
-#include "sound_list.h"
-#include "sprite_engine.h"
-#include "surface.h"
-#include "window_services.h"
+#include "platform/font_engine.h"
+#include "platform/frame_timer.h"
+#include "platform/input_state.h"
+#include "levelsfile/levels_model.h"
+#include "platform/picture_list.h"
+#include "platform/random.h"
+#include "platform/sound_device.h"
+#include "platform/sound_list.h"
+#include "platform/sprite_engine.h"
+#include "platform/surface.h"
+#include "platform/window_services.h"
 
 namespace qm {
 

@@ -1,12 +1,12 @@
 // The window's key and mouse handlers: flags for the screens, the toggles, the speed keys and the cheat word.
-#include "input_handlers.h"
+#include "game/shell/input_handlers.h"
 
 #include <algorithm>
 
-#include "anim_tables.h"
-#include "frame_driver.h"
-#include "messages.h"
-#include "sound_cues.h"
+#include "game/shell/anim_tables.h"
+#include "game/shell/frame_driver.h"
+#include "game/shell/messages.h"
+#include "game/shell/sound_cues.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // The window's key and mouse handlers: flags for the screens, the toggles, the speed keys and the cheat word.
 #pragma once
 
-#include "game.h"
-#include "keys.h"
+#include "game/shell/game.h"
+#include "platform/keys.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Moves a damaged file out of the way under a free name, so that saving later never destroys it.
-#include "keep_aside.h"
+#include "game/shell/keep_aside.h"
 
 #include <cerrno>
 #include <cstdio>

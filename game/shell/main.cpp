@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
-#include "main_form.h"
-#include "sdl_app.h"
-#include "sdl_sound_device.h"
-#include "window_client.h"
+#include "game/shell/main_form.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_sound_device.h"
+#include "platform/sdl/window_client.h"
 
 namespace {
 

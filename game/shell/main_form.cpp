@@ -1,10 +1,10 @@
 // The game's main window, TMainForm: owns every run-time service and receives every window event.
-#include "main_form.h"
+#include "game/shell/main_form.h"
 
-#include "frame_driver.h"
-#include "game.h"
-#include "input_handlers.h"
-#include "startup.h"
+#include "game/shell/frame_driver.h"
+#include "game/shell/game.h"
+#include "game/shell/input_handlers.h"
+#include "game/shell/startup.h"
 
 namespace qm {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "frame_timer.h"
-#include "input_state.h"
-#include "keys.h"
-#include "sound_device.h"
-#include "surface.h"
-#include "window_services.h"
+#include "platform/frame_timer.h"
+#include "platform/input_state.h"
+#include "platform/keys.h"
+#include "platform/sound_device.h"
+#include "platform/surface.h"
+#include "platform/window_services.h"
 
 namespace qm {
 

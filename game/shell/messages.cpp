@@ -1,7 +1,7 @@
 // On-screen messages and tips: the numbered texts, the queue of up to ten, ageing and drawing.
-#include "messages.h"
+#include "game/shell/messages.h"
 
-#include "sound_cues.h"
+#include "game/shell/sound_cues.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // On-screen messages and tips: the numbered texts, the queue of up to ten, ageing and drawing.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // The roster file "playersnames.grf": players, their progress and character, and the game speed, in binary.
-#include "roster_file.h"
+#include "game/shell/roster_file.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

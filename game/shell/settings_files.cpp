@@ -1,10 +1,10 @@
 // Loading and saving the configuration and roster files at start-up and at close.
-#include "settings_files.h"
+#include "game/shell/settings_files.h"
 
-#include "config_file.h"
-#include "file_io.h"
-#include "keep_aside.h"
-#include "roster_file.h"
+#include "game/shell/config_file.h"
+#include "common/file_io.h"
+#include "game/shell/keep_aside.h"
+#include "game/shell/roster_file.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

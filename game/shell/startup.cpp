@@ -1,20 +1,20 @@
 // Window creation and close: the data check, defaults, settings, data packages, levels directory, and saving at exit.
-#include "startup.h"
+#include "game/shell/startup.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "anim_tables.h"
-#include "data_check.h"
-#include "data_package.h"
-#include "file_io.h"
-#include "levels_reader.h"
-#include "messages.h"
-#include "settings_files.h"
-#include "sound_cues.h"
-#include "state_machine.h"
+#include "game/shell/anim_tables.h"
+#include "game/shell/data_check.h"
+#include "platform/data_package.h"
+#include "common/file_io.h"
+#include "levelsfile/levels_reader.h"
+#include "game/shell/messages.h"
+#include "game/shell/settings_files.h"
+#include "game/shell/sound_cues.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

@@ -1,16 +1,16 @@
 // The screen state machine: which procedure runs each frame, switching between screens, and the front-end reset.
-#include "state_machine.h"
+#include "game/shell/state_machine.h"
 
-#include "char_select.h"
-#include "credits_screen.h"
-#include "ending_screen.h"
-#include "info_pages.h"
-#include "main_menu.h"
-#include "messages.h"
-#include "outcome_screen.h"
-#include "playing_screen.h"
-#include "splash_screen.h"
-#include "title_menu.h"
+#include "game/screens/char_select.h"
+#include "game/screens/credits_screen.h"
+#include "game/screens/ending_screen.h"
+#include "game/screens/info_pages.h"
+#include "game/screens/main_menu.h"
+#include "game/shell/messages.h"
+#include "game/screens/outcome_screen.h"
+#include "game/screens/playing_screen.h"
+#include "game/screens/splash_screen.h"
+#include "game/screens/title_menu.h"
 
 namespace qm {
 

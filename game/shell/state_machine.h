@@ -1,7 +1,7 @@
 // The screen state machine: which procedure runs each frame, switching between screens, and the front-end reset.
 #pragma once
 
-#include "game.h"
+#include "game/shell/game.h"
 
 namespace qm {
 

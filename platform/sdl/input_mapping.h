@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "input_state.h"
+#include "platform/input_state.h"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Aspect-keeping fit of the canvas into the window and the inverse mapping for the mouse.
-#include "letterbox.h"
+#include "platform/sdl/letterbox.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The game's message loop on SDL: events to the main window's handlers, frames while active.
-#include "sdl_app.h"
+#include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
 
-#include "input_mapping.h"
+#include "platform/sdl/input_mapping.h"
 
 namespace qm {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "sdl_input.h"
-#include "sdl_window.h"
-#include "window_client.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_client.h"
 
 union SDL_Event;
 

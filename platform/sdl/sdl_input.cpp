@@ -1,9 +1,9 @@
 // Keyboard and joystick edges into the input bits; key repeats are not edges.
-#include "sdl_input.h"
+#include "platform/sdl/sdl_input.h"
 
 #include <SDL.h>
 
-#include "input_mapping.h"
+#include "platform/sdl/input_mapping.h"
 
 namespace qm {
 

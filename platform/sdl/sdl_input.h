@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "input_state.h"
+#include "platform/input_state.h"
 
 union SDL_Event;
 struct _SDL_Joystick;

@@ -1,5 +1,5 @@
 // Plays the sound list through SDL2_mixer: overlapping copies up to each item's maximum.
-#include "sdl_sound_device.h"
+#include "platform/sdl/sdl_sound_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sound_device.h"
+#include "platform/sound_device.h"
 
 struct Mix_Chunk;
 

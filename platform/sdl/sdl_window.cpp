@@ -1,5 +1,5 @@
 // The game window on SDL: creation, presentation, full-screen switching and message boxes.
-#include "sdl_window.h"
+#include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "letterbox.h"
-#include "surface.h"
-#include "window_services.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/surface.h"
+#include "platform/window_services.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

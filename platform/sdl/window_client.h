@@ -1,10 +1,10 @@
 // What the window backend's message loop drives: the handlers of a program's main window.
 #pragma once
 
-#include "frame_timer.h"
-#include "input_state.h"
-#include "keys.h"
-#include "surface.h"
+#include "platform/frame_timer.h"
+#include "platform/input_state.h"
+#include "platform/keys.h"
+#include "platform/surface.h"
 
 namespace qm {
 

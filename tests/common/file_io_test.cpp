@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "file_io.h"
+#include "common/file_io.h"
 
 #include <unistd.h>
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "built_packages.h"
-#include "data_package.h"
+#include "tests/data/built_packages.h"
+#include "platform/data_package.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "data_package.h"
+#include "platform/data_package.h"
 
 namespace qm::test {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "sound_device.h"
-#include "window_services.h"
+#include "game/shell/game.h"
+#include "platform/sound_device.h"
+#include "platform/window_services.h"
 
 namespace qm::test {
 

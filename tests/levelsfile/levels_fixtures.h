@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "levels_model.h"
-#include "levels_writer.h"
+#include "levelsfile/levels_model.h"
+#include "levelsfile/levels_writer.h"
 
 namespace qm::test {
 

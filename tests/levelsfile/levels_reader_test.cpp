@@ -5,9 +5,9 @@
 #include <fstream>
 #include <functional>
 
-#include "levels_fixtures.h"
-#include "levels_reader.h"
-#include "levels_writer.h"
+#include "tests/levelsfile/levels_fixtures.h"
+#include "levelsfile/levels_reader.h"
+#include "levelsfile/levels_writer.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
 // The starter levels file the game ships: it builds, and every level has what the game needs.
 #include <gtest/gtest.h>
 
-#include "file_io.h"
-#include "levels_file.h"
+#include "common/file_io.h"
+#include "levelsfile/levels_file.h"
 
 using namespace qm;
 

@@ -1,14 +1,14 @@
 // Data packages built in memory: write/read round trip, and damaged packages refused by name.
-#include "data_package.h"
+#include "platform/data_package.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "file_io.h"
-#include "png_codec.h"
-#include "test_media.h"
-#include "zip_archive.h"
+#include "common/file_io.h"
+#include "platform/png_codec.h"
+#include "tests/platform/test_media.h"
+#include "platform/zip_archive.h"
 
 namespace qm {
 namespace {

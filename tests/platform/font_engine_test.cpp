@@ -1,5 +1,5 @@
 // Text through FreeType: glyphs land inside their cell, widths add up, bad fonts are refused.
-#include "font_engine.h"
+#include "platform/font_engine.h"
 
 #include <gtest/gtest.h>
 

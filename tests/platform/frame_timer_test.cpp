@@ -1,5 +1,5 @@
 // The frame timer: elapsed milliseconds of at least 1, frame rate recomputed once a second.
-#include "frame_timer.h"
+#include "platform/frame_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Input bits: edges are applied in order once per frame; between edges a bit keeps its value.
-#include "input_state.h"
+#include "platform/input_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // WAV checks and sound look-ups.
-#include "sound_list.h"
+#include "platform/sound_list.h"
 
 #include <gtest/gtest.h>
 
-#include "test_media.h"
+#include "tests/platform/test_media.h"
 
 namespace qm {
 namespace {

@@ -1,5 +1,5 @@
 // Sprites: the animation step, and the engine's move, clean and z-ordered drawing.
-#include "sprite_engine.h"
+#include "platform/sprite_engine.h"
 
 #include <gtest/gtest.h>
 

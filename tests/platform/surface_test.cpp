@@ -1,9 +1,9 @@
 // Exact-pixel checks of the surface: fills, clipping, transparency and pattern selection.
-#include "surface.h"
+#include "platform/surface.h"
 
 #include <gtest/gtest.h>
 
-#include "picture_list.h"
+#include "platform/picture_list.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 // The cheat banner, the three outcome plaques and the two pictures of the ending screen.
-#include "banners.h"
+#include "artgen/banners.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "characters.h"
-#include "props.h"
+#include "artgen/characters.h"
+#include "artgen/props.h"
 
 namespace qm::artgen {
 

@@ -1,7 +1,7 @@
 // Banners and full-screen pictures: cheat banner, level outcomes and the ending screen.
 #pragma once
 
-#include "package_builder.h"
+#include "artgen/package_builder.h"
 
 namespace qm::artgen {
 

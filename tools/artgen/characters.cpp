@@ -1,5 +1,5 @@
 // Eddie and Murphy: body, face and feet drawn from a pose, and their animation strips.
-#include "characters.h"
+#include "artgen/characters.h"
 
 #include <cmath>
 #include <numbers>

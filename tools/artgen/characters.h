@@ -2,7 +2,7 @@
 // egg-shaped critter with a quill on his head), in every pose the game shows.
 #pragma once
 
-#include "package_builder.h"
+#include "artgen/package_builder.h"
 
 namespace qm::artgen {
 

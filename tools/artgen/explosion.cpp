@@ -1,5 +1,5 @@
 // The fireball and smoke frames of the blast animation.
-#include "explosion.h"
+#include "artgen/explosion.h"
 
 #include <cmath>
 #include <numbers>

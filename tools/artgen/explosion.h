@@ -1,7 +1,7 @@
 // The blast animation "explozie": eleven 120 x 120 frames covering a 3 x 3 block of cells.
 #pragma once
 
-#include "package_builder.h"
+#include "artgen/package_builder.h"
 
 namespace qm::artgen {
 

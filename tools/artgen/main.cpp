@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "package_builder.h"
-#include "quillmoor_package.h"
-#include "theme.h"
-#include "tile_set.h"
+#include "artgen/package_builder.h"
+#include "artgen/quillmoor_package.h"
+#include "artgen/theme.h"
+#include "artgen/tile_set.h"
 
 int main(int argc, char** argv) {
     using namespace qm::artgen;

@@ -1,5 +1,5 @@
 // Writes pictures and the manifest of a package folder.
-#include "package_builder.h"
+#include "artgen/package_builder.h"
 
 #include <algorithm>
 

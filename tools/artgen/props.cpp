@@ -1,5 +1,5 @@
 // Drawings of the collectable, pushable and explosive objects.
-#include "props.h"
+#include "artgen/props.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "artkit/artkit.h"
-#include "theme.h"
+#include "artgen/theme.h"
 
 namespace qm::artgen {
 

@@ -1,10 +1,10 @@
 // Lays out the characters package so that every picture sits at the index the game expects.
-#include "quillmoor_package.h"
+#include "artgen/quillmoor_package.h"
 
-#include "banners.h"
-#include "characters.h"
-#include "explosion.h"
-#include "status_bar.h"
+#include "artgen/banners.h"
+#include "artgen/characters.h"
+#include "artgen/explosion.h"
+#include "artgen/status_bar.h"
 
 namespace qm::artgen {
 

@@ -1,7 +1,7 @@
 // The characters package "quillmoor.dxg": heroes, blast, status bar, signs and banners.
 #pragma once
 
-#include "package_builder.h"
+#include "artgen/package_builder.h"
 
 namespace qm::artgen {
 

@@ -1,10 +1,10 @@
 // The status bar, its counters' pictures and the other small interface pictures of play.
-#include "status_bar.h"
+#include "artgen/status_bar.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "props.h"
+#include "artgen/props.h"
 
 namespace qm::artgen {
 

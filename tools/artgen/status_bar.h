@@ -1,7 +1,7 @@
 // The status bar and its counter pictures, the pause sign, the margin fill and the message strip.
 #pragma once
 
-#include "package_builder.h"
+#include "artgen/package_builder.h"
 
 namespace qm::artgen {
 

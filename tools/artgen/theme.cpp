@@ -1,5 +1,5 @@
 // Colour palettes of the four tile sets.
-#include "theme.h"
+#include "artgen/theme.h"
 
 namespace qm::artgen {
 

@@ -1,12 +1,12 @@
 // Lays out a tile set in tile-code order, so that item k is the picture of tile code k.
-#include "tile_set.h"
+#include "artgen/tile_set.h"
 
 #include <cstdio>
 
-#include "tiles_ground.h"
-#include "tiles_machines.h"
-#include "tiles_objects.h"
-#include "tiles_walls.h"
+#include "artgen/tiles_ground.h"
+#include "artgen/tiles_machines.h"
+#include "artgen/tiles_objects.h"
+#include "artgen/tiles_walls.h"
 
 namespace qm::artgen {
 

@@ -1,8 +1,8 @@
 // A whole tile set: the backdrop as item 0 and one picture for every tile code 1 to 81.
 #pragma once
 
-#include "package_builder.h"
-#include "theme.h"
+#include "artgen/package_builder.h"
+#include "artgen/theme.h"
 
 namespace qm::artgen {
 

@@ -1,5 +1,5 @@
 // Backdrops and edible grounds of the four tile sets.
-#include "tiles_ground.h"
+#include "artgen/tiles_ground.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,8 +2,8 @@
 // animations, and the walkable dust tile.
 #pragma once
 
-#include "package_builder.h"
-#include "theme.h"
+#include "artgen/package_builder.h"
+#include "artgen/theme.h"
 
 namespace qm::artgen {
 

@@ -1,11 +1,11 @@
 // Machines and hazards of the tile sets. Hazards share one warning language: red and yellow,
 // spikes and sparks; passages and switches use the theme's accent light.
-#include "tiles_machines.h"
+#include "artgen/tiles_machines.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "props.h"
+#include "artgen/props.h"
 
 namespace qm::artgen {
 

@@ -2,8 +2,8 @@
 // trap, the blowers and the large animated machine.
 #pragma once
 
-#include "package_builder.h"
-#include "theme.h"
+#include "artgen/package_builder.h"
+#include "artgen/theme.h"
 
 namespace qm::artgen {
 

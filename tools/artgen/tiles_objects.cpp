@@ -1,9 +1,9 @@
 // The loose objects of the playfield, 40 x 40 each, drawn over the backdrop.
-#include "tiles_objects.h"
+#include "artgen/tiles_objects.h"
 
 #include <cmath>
 
-#include "props.h"
+#include "artgen/props.h"
 
 namespace qm::artgen {
 

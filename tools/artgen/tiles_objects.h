@@ -1,8 +1,8 @@
 // Tile-set objects: infotrons, balls, bombs, extra lives and charges, with their animations.
 #pragma once
 
-#include "package_builder.h"
-#include "theme.h"
+#include "artgen/package_builder.h"
+#include "artgen/theme.h"
 
 namespace qm::artgen {
 

@@ -1,12 +1,12 @@
 // Walls of the tile sets: hard theme material for what never breaks, bricks and timber for
 // what a blast clears, and the large painted objects.
-#include "tiles_walls.h"
+#include "artgen/tiles_walls.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "props.h"
+#include "artgen/props.h"
 
 namespace qm::artgen {
 

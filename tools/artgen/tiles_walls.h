@@ -2,8 +2,8 @@
 // objects the editor paints in one stroke (29, 30, 31, 36, 37, 40).
 #pragma once
 
-#include "package_builder.h"
-#include "theme.h"
+#include "artgen/package_builder.h"
+#include "artgen/theme.h"
 
 namespace qm::artgen {
 

@@ -1,10 +1,10 @@
 // Contact sheet layout and drawing.
-#include "contact_sheet.h"
+#include "contactsheet/contact_sheet.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "font_engine.h"
+#include "platform/font_engine.h"
 
 namespace qm {
 

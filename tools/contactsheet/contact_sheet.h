@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "picture_list.h"
-#include "surface.h"
+#include "platform/picture_list.h"
+#include "platform/surface.h"
 
 namespace qm {
 

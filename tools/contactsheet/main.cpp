@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "contact_sheet.h"
-#include "data_package.h"
-#include "file_io.h"
-#include "font_engine.h"
-#include "png_codec.h"
+#include "contactsheet/contact_sheet.h"
+#include "platform/data_package.h"
+#include "common/file_io.h"
+#include "platform/font_engine.h"
+#include "platform/png_codec.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

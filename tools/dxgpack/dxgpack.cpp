@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data_package.h"
-#include "file_io.h"
-#include "package_manifest.h"
-#include "zip_archive.h"
+#include "platform/data_package.h"
+#include "common/file_io.h"
+#include "platform/package_manifest.h"
+#include "platform/zip_archive.h"
 
 namespace fs = std::filesystem;
 

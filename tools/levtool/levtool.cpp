@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "file_io.h"
-#include "levels_file.h"
+#include "common/file_io.h"
+#include "levelsfile/levels_file.h"
 
 namespace {
 

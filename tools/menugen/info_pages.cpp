@@ -1,8 +1,8 @@
 // Draws the seven information pages (the goal, the keys, every kind of tile, the menus), their
 // backdrop, and the credits with the frame they scroll in.
-#include "info_pages.h"
+#include "menugen/info_pages.h"
 
-#include "menu_pictures.h"
+#include "menugen/menu_pictures.h"
 
 #include <algorithm>
 #include <cmath>

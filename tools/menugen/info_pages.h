@@ -2,8 +2,8 @@
 #pragma once
 
 #include "artkit/artkit.h"
-#include "menu_style.h"
-#include "package_art.h"
+#include "menugen/menu_style.h"
+#include "menugen/package_art.h"
 
 namespace qm::menu {
 

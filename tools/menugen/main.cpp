@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "menu_pictures.h"
+#include "menugen/menu_pictures.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Draws the menu pictures of the game and the editor, each sized and laid out to match where
 // the screens draw it and where their pointer areas lie.
-#include "menu_pictures.h"
+#include "menugen/menu_pictures.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "info_pages.h"
-#include "random.h"
+#include "menugen/info_pages.h"
+#include "platform/random.h"
 
 namespace qm::menu {
 

@@ -1,9 +1,9 @@
 // The pictures of the game's menu package "meniu.dxg" and of the editor's package "editor.dxg".
 #pragma once
 
-#include "menu_style.h"
-#include "package_art.h"
-#include "package_folder.h"
+#include "menugen/menu_style.h"
+#include "menugen/package_art.h"
+#include "menugen/package_folder.h"
 
 namespace qm::menu {
 

@@ -1,10 +1,10 @@
 // Drawing helpers that give every menu and editor picture the same look.
-#include "menu_style.h"
+#include "menugen/menu_style.h"
 
 #include <cmath>
 #include <vector>
 
-#include "random.h"
+#include "platform/random.h"
 
 namespace qm::menu {
 

@@ -1,5 +1,5 @@
 // Reads a built data package and cuts its pictures into art-kit canvases.
-#include "package_art.h"
+#include "menugen/package_art.h"
 
 namespace qm::menu {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "artkit/artkit.h"
-#include "data_package.h"
+#include "platform/data_package.h"
 
 namespace qm::menu {
 

@@ -1,5 +1,5 @@
 // Saves a package's pictures and its manifest into the folder the packer reads.
-#include "package_folder.h"
+#include "menugen/package_folder.h"
 
 namespace qm::menu {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
-#include "file_io.h"
-#include "levels_reader.h"
-#include "mockup_scenes.h"
-#include "png_codec.h"
+#include "common/file_io.h"
+#include "levelsfile/levels_reader.h"
+#include "mockup/mockup_scenes.h"
+#include "platform/png_codec.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Draws each screen of the game and the editor at rest, with the pictures where the screens put
 // them, so the art can be checked against the layout by eye.
-#include "mockup_scenes.h"
+#include "mockup/mockup_scenes.h"
 
 #include <algorithm>
 
-#include "picture_list.h"
+#include "platform/picture_list.h"
 
 namespace qm::mockup {
 

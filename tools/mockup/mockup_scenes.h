@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data_package.h"
-#include "font_engine.h"
-#include "levels_model.h"
-#include "surface.h"
+#include "platform/data_package.h"
+#include "platform/font_engine.h"
+#include "levelsfile/levels_model.h"
+#include "platform/surface.h"
 
 namespace qm::mockup {
 

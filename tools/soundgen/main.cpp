@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "file_io.h"
-#include "sound_recipes.h"
-#include "wave_file.h"
+#include "common/file_io.h"
+#include "soundgen/sound_recipes.h"
+#include "soundgen/wave_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Recipes of the game's sound effects: short, soft-edged and built from a few voices each.
-#include "sound_recipes.h"
+#include "soundgen/sound_recipes.h"
 
 namespace qm::synth {
 

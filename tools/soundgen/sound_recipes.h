@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "synth.h"
+#include "soundgen/synth.h"
 
 namespace qm::synth {
 

@@ -1,5 +1,5 @@
 // Oscillators, noise, envelopes, filters and a small reverb for the sound effects.
-#include "synth.h"
+#include "soundgen/synth.h"
 
 #include <algorithm>
 #include <cmath>

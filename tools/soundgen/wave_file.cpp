@@ -1,5 +1,5 @@
 // Writes rendered tracks as 16-bit mono PCM WAVE files.
-#include "wave_file.h"
+#include "soundgen/wave_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "synth.h"
+#include "soundgen/synth.h"
 
 namespace qm::synth {
 

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "config_file.h"
-#include "data_folder.h"
+#include "game/shell/config_file.h"
+#include "tests/game/data_folder.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 // The frame driver: what a frame does and in which order, the cheat banner, the FPS text and the focus caption.
 #include <gtest/gtest.h>
 
-#include "data_folder.h"
-#include "doubles.h"
-#include "frame_driver.h"
-#include "messages.h"
-#include "state_machine.h"
+#include "tests/game/data_folder.h"
+#include "tests/game/doubles.h"
+#include "game/shell/frame_driver.h"
+#include "game/shell/messages.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 // Keyboard and mouse handlers: flags, toggles, the cheat word, game speed, level skipping, sounds and full screen.
 #include <gtest/gtest.h>
 
-#include "anim_tables.h"
-#include "data_folder.h"
-#include "doubles.h"
-#include "input_handlers.h"
-#include "messages.h"
+#include "game/shell/anim_tables.h"
+#include "tests/game/data_folder.h"
+#include "tests/game/doubles.h"
+#include "game/shell/input_handlers.h"
+#include "game/shell/messages.h"
 
 namespace qm {
 namespace {

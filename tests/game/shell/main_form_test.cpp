@@ -1,10 +1,10 @@
 // The main window as the backend drives it: one walk round the screens from the splash to leaving the game.
 #include <gtest/gtest.h>
 
-#include "data_folder.h"
-#include "doubles.h"
-#include "main_form.h"
-#include "roster_file.h"
+#include "tests/game/data_folder.h"
+#include "tests/game/doubles.h"
+#include "game/shell/main_form.h"
+#include "game/shell/roster_file.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 // The roster file: exact bytes, limits, and what a short or over-long file does.
 #include <gtest/gtest.h>
 
-#include "roster_file.h"
+#include "game/shell/roster_file.h"
 
 namespace qm {
 namespace {

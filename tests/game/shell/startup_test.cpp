@@ -1,14 +1,14 @@
 // Window creation and close: the data-file check, loading the data folder, damaged files, and saving at exit.
 #include <gtest/gtest.h>
 
-#include "data_check.h"
-#include "data_folder.h"
-#include "frame_driver.h"
-#include "doubles.h"
-#include "messages.h"
-#include "roster_file.h"
-#include "startup.h"
-#include "state_machine.h"
+#include "game/shell/data_check.h"
+#include "tests/game/data_folder.h"
+#include "game/shell/frame_driver.h"
+#include "tests/game/doubles.h"
+#include "game/shell/messages.h"
+#include "game/shell/roster_file.h"
+#include "game/shell/startup.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 // The screen state machine: the state table, switching, the shell's own states and the front-end reset.
 #include <gtest/gtest.h>
 
-#include "doubles.h"
-#include "frame_driver.h"
-#include "state_machine.h"
+#include "tests/game/doubles.h"
+#include "game/shell/frame_driver.h"
+#include "game/shell/state_machine.h"
 
 namespace qm {
 namespace {

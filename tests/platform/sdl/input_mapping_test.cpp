@@ -1,5 +1,5 @@
 // The key and joystick bindings of the input bits and the conversion of typed text.
-#include "input_mapping.h"
+#include "platform/sdl/input_mapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Letterbox fit of the 640 x 487 client area and the mapping of mouse positions into the frame.
-#include "letterbox.h"
+#include "platform/sdl/letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Keyboard and virtual-joystick edges into the input bits, without a display or a device.
-#include "sdl_input.h"
+#include "platform/sdl/sdl_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The SDL2_mixer sound device on the dummy audio driver: copies, their limit, stopping, failures.
-#include "sdl_sound_device.h"
+#include "platform/sdl/sdl_sound_device.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "artkit/artkit.h"
-#include "png_codec.h"
+#include "platform/png_codec.h"
 
 namespace qm::art {
 namespace {
