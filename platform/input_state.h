@@ -1,8 +1,7 @@
-// Input-state bits (four directions, buttons 1 to 32) refreshed once per frame from bound keys.
+// Input-state bits: four directions and buttons 1 to 32, as a plain value.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace qm {
 
@@ -15,24 +14,19 @@ enum class InputBit : int {
 };
 constexpr InputBit buttonBit(int n) { return static_cast<InputBit>(static_cast<int>(InputBit::Button1) + n - 1); }
 
-// Between the edges a bound control reports, a bit keeps whatever value the program gave it.
-// Backends report edges with press()/release(); update() applies them in order, once per frame.
-class InputDevice {
+// Bound controls set and clear their bits through the edges of a frame's input; between the
+// edges a bit keeps whatever value the program gave it.
+class InputBits {
 public:
-    void press(InputBit bit) { pending_.push_back({bit, true}); }
-    void release(InputBit bit) { pending_.push_back({bit, false}); }
-    void update();
-
     bool isSet(InputBit bit) const { return (bits_ >> static_cast<int>(bit)) & 1u; }
     void set(InputBit bit) { bits_ |= mask(bit); }
     void clear(InputBit bit) { bits_ &= ~mask(bit); }
     std::uint64_t bits() const { return bits_; }
-    void setBits(std::uint64_t bits) { bits_ = bits; }
+
+    bool operator==(const InputBits&) const = default;
 
 private:
     static std::uint64_t mask(InputBit bit) { return std::uint64_t(1) << static_cast<int>(bit); }
-    struct Edge { InputBit bit; bool down; };
-    std::vector<Edge> pending_;
     std::uint64_t bits_ = 0;
 };
 

@@ -15,6 +15,8 @@ struct Modifiers {
     bool alt = false;
     bool ctrl = false;
     bool shift = false;
+
+    bool operator==(const Modifiers&) const = default;
 };
 
 }  // namespace qm

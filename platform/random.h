@@ -24,6 +24,8 @@ public:
     }
     bool bit() { return (next() >> 63) != 0; }
 
+    bool operator==(const Random&) const = default;
+
 private:
     std::uint64_t state_;
 };

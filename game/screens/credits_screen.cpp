@@ -1,18 +1,18 @@
-// State 7, the credits (stand-in): who made the game, until Esc.
+// Screen 7, the credits (stand-in): who made the game, until Esc.
 #include "game/screens/credits_screen.h"
 
+#include "game/game.h"
 #include "game/screens/screen_drawing.h"
 #include "game/shell/state_machine.h"
 
 namespace qm {
 
+void creditsReset(Game& game) { game.state.credits = CreditsState{}; }
+
 void creditsProc(Game& game, int /*lag*/) {
     takeButton1(game);
-    if (game.input.escPressed) {
-        game.input.escPressed = false;
-        switchState(game, 1);
-    }
-    drawBackdrop(game, game.meniulist, "informatii");
+    if (game.state.input.escPressed) switchState(game, ScreenId::FrontEndReturn);
+    drawBackdrop(game, game.services.meniulist, "informatii");
     drawScreenText(game, 0, "Credits - Esc: back");
 }
 

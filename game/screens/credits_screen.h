@@ -1,10 +1,17 @@
-// State 7, the credits (stand-in): who made the game, until Esc.
+// Screen 7, the credits: who made the game.
 #pragma once
-
-#include "game/shell/game.h"
 
 namespace qm {
 
+struct Game;
+
+struct CreditsState {
+    double creditsY = 480.0;
+
+    bool operator==(const CreditsState&) const = default;
+};
+
 void creditsProc(Game& game, int lag);
+void creditsReset(Game& game);
 
 }  // namespace qm

@@ -1,10 +1,17 @@
-// State 12, the ending screen (stand-in): the closing picture until Esc.
+// Screen 12, the ending screen shown when the last level of the file is started.
 #pragma once
-
-#include "game/shell/game.h"
 
 namespace qm {
 
+struct Game;
+
+struct EndingState {
+    double endingTextY = 480.0;
+
+    bool operator==(const EndingState&) const = default;
+};
+
 void endingProc(Game& game, int lag);
+void endingReset(Game& game);
 
 }  // namespace qm

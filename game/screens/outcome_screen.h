@@ -1,9 +1,9 @@
-// State 10, the level outcome (stand-in): shows the result for two seconds, then the main menu.
+// Screen 10, the level outcome: the result, then the main menu.
 #pragma once
 
-#include "game/shell/game.h"
-
 namespace qm {
+
+struct Game;
 
 void outcomeProc(Game& game, int lag);
 

@@ -1,10 +1,13 @@
-// State 9, playing (stand-in until the world runs): ends the level on request or shows another screen.
+// Screen 9, playing a level, and screen 5, which starts one.
 #pragma once
-
-#include "game/shell/game.h"
 
 namespace qm {
 
+struct Game;
+
+void startLevelProc(Game& game, int lag);
 void playingProc(Game& game, int lag);
+// The level endings and the player's step and hit go back to their start values.
+void playingReset(Game& game);
 
 }  // namespace qm

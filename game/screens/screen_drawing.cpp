@@ -4,18 +4,18 @@
 namespace qm {
 
 void drawBackdrop(Game& game, const PictureList& list, std::string_view name) {
-    game.surface.fill(rgb(0, 0, 0));
-    if (const PictureItem* picture = list.find(name)) game.surface.draw(*picture, 0, 0, 0);
+    game.services.surface.fill(rgb(0, 0, 0));
+    if (const PictureItem* picture = list.find(name)) game.services.surface.draw(*picture, 0, 0, 0);
 }
 
 void drawScreenText(Game& game, int line, std::string_view text) {
-    game.surface.textOut(20, 200 + 20 * line, text, FontSpec{"Arial", 12}, rgb(255, 255, 255));
+    game.services.surface.textOut(20, 200 + 20 * line, text, FontSpec{"Arial", 12}, rgb(255, 255, 255));
 }
 
 bool takeButton1(Game& game) {
-    bool down = game.inputDevice.isSet(InputBit::Button1);
-    if (down) game.inputDevice.clear(InputBit::Button1);
-    game.input.clickThisFrame = down;
+    bool down = game.state.inputBits.isSet(InputBit::Button1);
+    if (down) game.state.inputBits.clear(InputBit::Button1);
+    game.state.input.clickThisFrame = down;
     return down;
 }
 

@@ -1,10 +1,18 @@
-// State 0, the splash screen (stand-in): the opening picture until a key, a click or 7.5 seconds.
+// Screen 0, the splash screen: the opening picture and its jingle.
 #pragma once
-
-#include "game/shell/game.h"
 
 namespace qm {
 
+struct Game;
+
+struct SplashState {
+    double splashMs = 0;
+    bool splashSoundPlayed = false;
+
+    bool operator==(const SplashState&) const = default;
+};
+
+void splashEnter(Game& game);
 void splashProc(Game& game, int lag);
 
 }  // namespace qm

@@ -1,7 +1,7 @@
 // The tile animation tables: frames per animated tile and their speeds, some scaled by the game speed.
 #pragma once
 
-#include "game/shell/game.h"
+#include "game/shell/shell_state.h"
 
 namespace qm {
 

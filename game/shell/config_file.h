@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/game.h"
+#include "game/shell/settings.h"
 
 namespace qm {
 

@@ -1,8 +1,10 @@
-// The frame driver and the window's surface, focus and timer handlers.
+// The frame driver: a frame's input, the screen, the overlays; and the window's surface and focus handlers.
 #include "game/shell/frame_driver.h"
 
 #include <string>
 
+#include "game/game.h"
+#include "game/shell/input_handlers.h"
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
 
@@ -12,44 +14,58 @@ namespace {
 
 constexpr int kCheatBannerMs = 1000;
 
-}  // namespace
-
-void frameTick(Game& game, int lag) {
-    if (!game.window.surfaceReady()) return;
-    game.inputDevice.update();
-    ageMessages(game.messages, lag);
-    if (game.shell.stateProc) game.shell.stateProc(game, lag);
-    if (game.input.showFps) {
-        game.surface.textOut(0, 0, "FPS: " + std::to_string(game.frameTimer.frameRate()), FontSpec{"Arial", 12},
-                             rgb(255, 255, 255));
+void drawOverlays(Game& game, int lag) {
+    Surface& surface = game.services.surface;
+    InputFlags& in = game.state.input;
+    if (in.showFps) {
+        surface.textOut(0, 0, "FPS: " + std::to_string(game.services.frameTimer.frameRate()), FontSpec{"Arial", 12},
+                        rgb(255, 255, 255));
     }
     drawMessages(game);
-    InputFlags& in = game.input;
     if (in.cheatMode && in.cheatBannerMs < kCheatBannerMs) {
         in.cheatBannerMs += lag;
-        if (const PictureItem* banner = game.perslist.find("chatenabled")) game.surface.draw(*banner, 0, 266, 10);
+        if (const PictureItem* banner = game.services.perslist.find("chatenabled")) surface.draw(*banner, 0, 266, 10);
     }
+}
+
+}  // namespace
+
+void runFrame(Game& game, const FrameInput& input, int lag) {
+    const FrameInputSplit split = splitForFrame(input);
+    for (const InputEvent& event : split.beforeFrame) applyEvent(game, event);
+    const bool drawable = game.services.window.surfaceReady();
+    if (drawable) {
+        ageMessages(game.state.messages, lag);
+        if (game.state.shell.stateProc) game.state.shell.stateProc(game, lag);
+        drawOverlays(game, lag);
+    }
+    for (const InputEvent& event : split.afterFrame) applyEvent(game, event);
+    if (drawable) clearInputEdges(game.state.input);
+}
+
+void applyInput(Game& game, const FrameInput& input) {
+    for (const InputEvent& event : input.events) applyEvent(game, event);
 }
 
 void surfaceInitialize(Game& game) {
     frontEndReset(game);
     // The first initialise follows window creation: what creation told the player stays on screen.
-    for (int number : game.shell.startupNotices) showMessage(game, number);
-    game.shell.startupNotices.clear();
-    game.shell.timerEnabled = true;
-    game.window.showPointer(false);
+    for (int number : game.state.shell.startupNotices) showMessage(game, number);
+    game.state.shell.startupNotices.clear();
+    game.state.shell.timerEnabled = true;
+    game.services.window.showPointer(false);
 }
 
 void surfaceFinalize(Game& game) {
-    game.shell.timerEnabled = false;
+    game.state.shell.timerEnabled = false;
 }
 
 void timerActivate(Game& game) {
-    game.window.setCaption(kAppTitle);
+    game.services.window.setCaption(kAppTitle);
 }
 
 void timerDeactivate(Game& game) {
-    game.window.setCaption(std::string(kAppTitle) + " [Pause]");
+    game.services.window.setCaption(std::string(kAppTitle) + " [Pause]");
 }
 
 }  // namespace qm

@@ -1,13 +1,20 @@
-// The frame driver and the window's surface, focus and timer handlers.
+// The frame driver: a frame's input, the screen, the overlays; and the window's surface and focus handlers.
 #pragma once
 
-#include "game/shell/game.h"
+#include "platform/frame_input.h"
 
 namespace qm {
 
-// One frame: refresh the input bits, age the messages, run the screen, then draw the FPS text,
-// the message overlay and the cheat banner. Skipped while the surface cannot be drawn on.
-void frameTick(Game& game, int lag);
+struct Game;
+
+// One frame: applies the frame's input in arrival order (a release of a control pressed in
+// the same input waits until after the frame), ages the messages, runs the screen, draws the
+// FPS text, the message overlay and the cheat banner, then clears the one-frame key flags.
+// While the surface cannot be drawn on, only the input is applied.
+void runFrame(Game& game, const FrameInput& input, int lag);
+
+// Input that arrives while no frame can run (the application is inactive): applied at once.
+void applyInput(Game& game, const FrameInput& input);
 
 // The drawing surface was (re)created: front-end reset, timer on, pointer hidden. The first
 // time, the messages window creation queued are queued again.

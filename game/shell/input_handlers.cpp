@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/game.h"
 #include "game/shell/anim_tables.h"
 #include "game/shell/frame_driver.h"
 #include "game/shell/messages.h"
@@ -17,18 +18,18 @@ constexpr std::size_t kCheatLength = 10;
 bool is(char ch, char lower) { return ch == lower || ch == lower - 'a' + 'A'; }
 
 void skipLevel(Game& game) {
-    Roster& roster = game.roster;
+    Roster& roster = game.state.roster;
     if (roster.currentPlayer < 1 || roster.currentPlayer > kRosterSlots) return;
     std::int32_t& progress = roster.playerProgress[roster.currentPlayer];
-    if (progress < game.levels.levelCount()) {
+    if (progress < game.state.levels.levelCount()) {
         ++progress;
-        if (progress - 1 == game.mainMenu.selectedLevel) ++game.mainMenu.selectedLevel;
+        if (progress - 1 == game.state.levels.selectedLevel) ++game.state.levels.selectedLevel;
     }
 }
 
 // The letter commands; a character matches at most one of them.
 void letterCommand(Game& game, char ch) {
-    InputFlags& in = game.input;
+    InputFlags& in = game.state.input;
     if (is(ch, 'r')) {
         in.showFps = !in.showFps;
     } else if (is(ch, 'c')) {
@@ -36,13 +37,13 @@ void letterCommand(Game& game, char ch) {
     } else if (is(ch, 'p')) {
         in.paused = !in.paused;
     } else if (is(ch, 't')) {
-        game.settings.tipsEnabled = !game.settings.tipsEnabled;
-        showMessage(game, game.settings.tipsEnabled ? 25 : 26);
+        game.state.settings.tipsEnabled = !game.state.settings.tipsEnabled;
+        showMessage(game, game.state.settings.tipsEnabled ? MessageId::TipsOn : MessageId::TipsOff);
     } else if (is(ch, 'd') && in.cheatMode) {
         in.playerMortal = !in.playerMortal;
-        showMessage(game, in.playerMortal ? 24 : 23);
+        showMessage(game, in.playerMortal ? MessageId::InvincibleOff : MessageId::InvincibleOn);
     } else if (is(ch, 'b') && in.cheatMode) {
-        ++game.level.bombsCarried;
+        ++game.state.world.bombsCarried;
     } else if (is(ch, 'a')) {
         in.keyA = true;
     } else if (ch == ';' || ch == ':') {
@@ -63,38 +64,38 @@ void letterCommand(Game& game, char ch) {
 }  // namespace
 
 void changeGameSpeed(Game& game, int delta) {
-    std::int32_t& speed = game.roster.gameSpeed;
+    std::int32_t& speed = game.state.roster.gameSpeed;
     speed = std::clamp(speed + delta, kGameSpeedMin, kGameSpeedMax);
-    recomputeSpeedAnimations(game.shell, speed);
+    recomputeSpeedAnimations(game.state.shell, speed);
 }
 
 void toggleSounds(Game& game) {
-    Settings& settings = game.settings;
+    Settings& settings = game.state.settings;
     settings.soundsEnabled = !settings.soundsEnabled;
     if (!settings.soundsEnabled) {
-        showMessage(game, 15);
+        showMessage(game, MessageId::SoundsDisabled);
         return;
     }
     std::string error;
     if (startSounds(game, error)) {
-        showMessage(game, 14);
+        showMessage(game, MessageId::SoundsEnabled);
     } else {
         settings.soundsEnabled = false;
-        showMessage(game, 20);
+        showMessage(game, MessageId::SoundFailed);
     }
 }
 
 void toggleFullScreen(Game& game) {
     surfaceFinalize(game);
-    game.window.setFullScreen(!game.window.isFullScreen());
+    game.services.window.setFullScreen(!game.services.window.isFullScreen());
     surfaceInitialize(game);
 }
 
 void keyDown(Game& game, Key key, Modifiers mods) {
-    InputFlags& in = game.input;
+    InputFlags& in = game.state.input;
     if (key == Key::Escape) in.escPressed = true;
     if (key == Key::Enter && !mods.alt && !in.nameEntryActive) {
-        game.inputDevice.set(InputBit::Button1);
+        game.state.inputBits.set(InputBit::Button1);
         in.enterPressed = true;
     }
     if (key == Key::Space) in.spaceHeld = true;
@@ -104,18 +105,18 @@ void keyDown(Game& game, Key key, Modifiers mods) {
     if (key == Key::Up) in.upPressed = true;
     if (key == Key::Down) in.downPressed = true;
     if (key == Key::F1 && !in.nameEntryActive && !in.helpRequested) {
-        game.info.infoPage = 7;
+        game.state.input.infoPage = 7;
         in.helpRequested = true;
     }
     if (key == Key::Enter && mods.alt) toggleFullScreen(game);
 }
 
 void keyUp(Game& game, Key key, Modifiers mods) {
-    InputFlags& in = game.input;
+    InputFlags& in = game.state.input;
     if (key == Key::Space) in.spaceHeld = false;
     if (!mods.ctrl) in.ctrlHeld = false;
     if (key == Key::Enter && !mods.alt && !in.nameEntryActive) {
-        game.inputDevice.clear(InputBit::Button1);
+        game.state.inputBits.clear(InputBit::Button1);
         in.enterPressed = false;
     }
     if (key == Key::PageUp) in.pageUpHeld = false;
@@ -123,7 +124,7 @@ void keyUp(Game& game, Key key, Modifiers mods) {
 }
 
 void keyPress(Game& game, char ch) {
-    InputFlags& in = game.input;
+    InputFlags& in = game.state.input;
     in.lastChar = ch;
     if (is(ch, kCheatWord[0]) && !in.nameEntryActive && !in.cheatMode) in.cheatCapture = true;
     if (in.cheatCapture) {
@@ -139,19 +140,47 @@ void keyPress(Game& game, char ch) {
 }
 
 void mouseDown(Game& game, int /*x*/, int /*y*/) {
-    game.inputDevice.set(InputBit::Button1);
-    game.input.mouseRepeatMs = 0;
-    game.input.mouseDown = true;
+    game.state.inputBits.set(InputBit::Button1);
+    game.state.input.mouseRepeatMs = 0;
+    game.state.input.mouseDown = true;
 }
 
 void mouseMove(Game& game, int x, int y) {
-    game.input.mouseX = x;
-    game.input.mouseY = y;
-    game.input.mouseMoved = true;
+    game.state.input.mouseX = x;
+    game.state.input.mouseY = y;
+    game.state.input.mouseMoved = true;
 }
 
 void mouseUp(Game& game, int /*x*/, int /*y*/) {
-    game.input.mouseDown = false;
+    game.state.input.mouseDown = false;
+}
+
+void applyEvent(Game& game, const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+    case Kind::BitDown: game.state.inputBits.set(event.bit); break;
+    case Kind::BitUp: game.state.inputBits.clear(event.bit); break;
+    case Kind::KeyDown: keyDown(game, event.key, event.mods); break;
+    case Kind::KeyUp: keyUp(game, event.key, event.mods); break;
+    case Kind::Char: keyPress(game, event.ch); break;
+    case Kind::PointerMove: mouseMove(game, event.x, event.y); break;
+    case Kind::PointerDown: mouseDown(game, event.x, event.y); break;
+    case Kind::PointerUp: mouseUp(game, event.x, event.y); break;
+    case Kind::FocusGained: timerActivate(game); break;
+    case Kind::FocusLost: timerDeactivate(game); break;
+    case Kind::Close: game.services.window.closeWindow(); break;
+    }
+}
+
+void clearInputEdges(InputFlags& in) {
+    in.escPressed = false;
+    in.upPressed = false;
+    in.downPressed = false;
+    in.keyA = false;
+    in.keySemicolon = false;
+    in.keyPeriod = false;
+    in.mouseMoved = false;
+    in.lastChar = 0;
 }
 
 }  // namespace qm

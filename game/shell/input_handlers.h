@@ -1,13 +1,23 @@
 // The window's key and mouse handlers: flags for the screens, the toggles, the speed keys and the cheat word.
 #pragma once
 
-#include "game/shell/game.h"
+#include "game/shell/input_flags.h"
+#include "platform/frame_input.h"
 #include "platform/keys.h"
 
 namespace qm {
 
+struct Game;
+
 inline constexpr const char* kCheatWord = "brunhaxtol";
 
+// Applies one event of a frame's input: the input bits, the key, character and pointer
+// handlers, focus (the caption) and close. The frame driver is its only caller.
+void applyEvent(Game& game, const InputEvent& event);
+// The one-frame flags go back to false once a frame has seen them.
+void clearInputEdges(InputFlags& in);
+
+// The handlers behind applyEvent.
 void keyDown(Game& game, Key key, Modifiers mods);
 void keyUp(Game& game, Key key, Modifiers mods);
 void keyPress(Game& game, char ch);

@@ -21,16 +21,8 @@ public:
     void formClose() override { form_.formClose(); }
     bool timerEnabled() const override { return form_.timerEnabled(); }
     qm::FrameTimer& frameTimer() override { return form_.frameTimer(); }
-    void timerTick(int lag) override { form_.timerTick(lag); }
-    void timerActivate() override { form_.timerActivate(); }
-    void timerDeactivate() override { form_.timerDeactivate(); }
-    void keyDown(qm::Key key, qm::Modifiers mods) override { form_.keyDown(key, mods); }
-    void keyPress(char ch) override { form_.keyPress(ch); }
-    void keyUp(qm::Key key, qm::Modifiers mods) override { form_.keyUp(key, mods); }
-    void mouseDown(int x, int y) override { form_.mouseDown(x, y); }
-    void mouseMove(int x, int y) override { form_.mouseMove(x, y); }
-    void mouseUp(int x, int y) override { form_.mouseUp(x, y); }
-    qm::InputDevice& input() override { return form_.input(); }
+    void runFrame(const qm::FrameInput& input, int lag) override { form_.runFrame(input, lag); }
+    void applyInput(const qm::FrameInput& input) override { form_.applyInput(input); }
     const qm::Surface& surface() const override { return form_.surface(); }
 
 private:

@@ -1,13 +1,13 @@
 // On-screen messages and tips: the numbered texts, the queue of up to ten, ageing and drawing.
 #include "game/shell/messages.h"
 
+#include "game/game.h"
 #include "game/shell/sound_cues.h"
 
 namespace qm {
 
 namespace {
 
-constexpr int kLastTip = 7;
 constexpr Color kMessageColor = rgb(128, 0, 0);  // maroon
 constexpr FontSpec kMessageFont{"Arial", 10};
 
@@ -18,28 +18,29 @@ bool validNumber(int n) { return n >= 1 && n <= kMessageSlots; }
 void fillMessageTexts(Messages& messages) {
     auto& t = messages.messageTexts;
     for (auto& text : t) text.clear();
-    t[2] = "You've just distroyed an infotron, and you might not have enought left!";
-    t[3] = "You must colect all the infotrons before reach the exit!";
-    t[4] = "You've distroyed an other infotron...";
-    t[5] = "Haha! Is seems to me that you just have no way out!";
-    t[6] = "Nop! You've find a way out...";
-    t[7] = "An other infotron... keep it like this and you'll have to sleep next to exit!";
-    t[14] = "Sounds enabled";
-    t[15] = "Sounds disabled";
-    t[16] = "You cannot play the red levels!";
-    t[17] = "First, please enter your name!";
-    t[18] = "Click on the name field ( in the left ) to enter your name, before adding it!";
-    t[19] = "Enter at least one character!";
-    t[20] = "Cannot initialize sound! Sounds will be disabled";
-    t[21] = "Please select and activate exit option if you want to exit";
-    t[23] = "Cheater! Invincible property enabled!";
-    t[24] = "Cheater! Invincible property disabled!";
-    t[25] = "Tips enabled";
-    t[26] = "Tips disabled";
-    t[27] = "There is a unocuppied place for a name.Cannot edit it.";
-    t[28] = "There is a unocuppied place for a name.Cannot delete it.";
-    t[29] = "You have no name to edit.First please enter your name clicking on the name box.";
-    t[30] = "You have no name to delete.First please enter your name clicking on the name box.";
+    auto set = [&t](MessageId id, const char* text) { t[messageNumber(id)] = text; };
+    set(MessageId::InfotronDestroyedTip1, "You've just distroyed an infotron, and you might not have enought left!");
+    set(MessageId::ExitTip, "You must colect all the infotrons before reach the exit!");
+    set(MessageId::InfotronDestroyedTip2, "You've distroyed an other infotron...");
+    set(MessageId::NoWayOutTip, "Haha! Is seems to me that you just have no way out!");
+    set(MessageId::WayOutTip, "Nop! You've find a way out...");
+    set(MessageId::InfotronDestroyedTip3, "An other infotron... keep it like this and you'll have to sleep next to exit!");
+    set(MessageId::SoundsEnabled, "Sounds enabled");
+    set(MessageId::SoundsDisabled, "Sounds disabled");
+    set(MessageId::RedLevel, "You cannot play the red levels!");
+    set(MessageId::EnterNameFirst, "First, please enter your name!");
+    set(MessageId::ClickNameField, "Click on the name field ( in the left ) to enter your name, before adding it!");
+    set(MessageId::NameTooShort, "Enter at least one character!");
+    set(MessageId::SoundFailed, "Cannot initialize sound! Sounds will be disabled");
+    set(MessageId::UseExitOption, "Please select and activate exit option if you want to exit");
+    set(MessageId::InvincibleOn, "Cheater! Invincible property enabled!");
+    set(MessageId::InvincibleOff, "Cheater! Invincible property disabled!");
+    set(MessageId::TipsOn, "Tips enabled");
+    set(MessageId::TipsOff, "Tips disabled");
+    set(MessageId::EditEmptySlot, "There is a unocuppied place for a name.Cannot edit it.");
+    set(MessageId::DeleteEmptySlot, "There is a unocuppied place for a name.Cannot delete it.");
+    set(MessageId::NoNameToEdit, "You have no name to edit.First please enter your name clicking on the name box.");
+    set(MessageId::NoNameToDelete, "You have no name to delete.First please enter your name clicking on the name box.");
 }
 
 void clearMessages(Messages& messages) {
@@ -48,14 +49,16 @@ void clearMessages(Messages& messages) {
 }
 
 void showMessage(Game& game, int n) {
-    Messages& m = game.messages;
+    Messages& m = game.state.messages;
     if (!validNumber(n)) return;
-    if (n <= kLastTip && !game.settings.tipsEnabled) return;
+    if (n <= messageNumber(MessageId::LastTip) && !game.state.settings.tipsEnabled) return;
     if (m.queueLength >= kMessageQueueSize) return;
     m.msgQueue[m.queueLength++] = QueuedMessage{n, 0};
     m.tipShown[n] = true;
     playSound(game, "aparemesaj");
 }
+
+void showMessage(Game& game, MessageId id) { showMessage(game, messageNumber(id)); }
 
 void ageMessages(Messages& messages, int lag) {
     int i = 0;
@@ -73,30 +76,30 @@ void ageMessages(Messages& messages, int lag) {
 }
 
 void drawMessages(Game& game) {
-    const Messages& m = game.messages;
-    const PictureItem* backdrop = game.perslist.find("mesajfond");
+    const Messages& m = game.state.messages;
+    const PictureItem* backdrop = game.services.perslist.find("mesajfond");
     for (int i = 0; i < m.queueLength; ++i) {
         int y = 10 + 25 * i;
-        if (backdrop) game.surface.draw(*backdrop, 0, 70, y);
+        if (backdrop) game.services.surface.draw(*backdrop, 0, 70, y);
         const std::string& text = m.messageTexts[m.msgQueue[i].number];
-        int x = 320 - game.surface.textWidth(text, kMessageFont) / 2;
-        game.surface.textOut(x, y, text, kMessageFont, kMessageColor);
+        int x = 320 - game.services.surface.textWidth(text, kMessageFont) / 2;
+        game.services.surface.textOut(x, y, text, kMessageFont, kMessageColor);
     }
 }
 
 void infotronDestroyedTip(Game& game) {
-    const auto& shown = game.messages.tipShown;
-    if (!shown[2]) {
-        showMessage(game, 2);
-    } else if (!shown[4]) {
-        showMessage(game, 4);
-    } else if (!shown[7]) {
-        showMessage(game, 7);
+    const auto& shown = game.state.messages.tipShown;
+    for (MessageId tip : {MessageId::InfotronDestroyedTip1, MessageId::InfotronDestroyedTip2,
+                          MessageId::InfotronDestroyedTip3}) {
+        if (!shown[messageNumber(tip)]) {
+            showMessage(game, tip);
+            return;
+        }
     }
 }
 
 void exitTip(Game& game) {
-    if (!game.messages.tipShown[3]) showMessage(game, 3);
+    if (!game.state.messages.tipShown[messageNumber(MessageId::ExitTip)]) showMessage(game, MessageId::ExitTip);
 }
 
 }  // namespace qm

@@ -1,16 +1,13 @@
 // On-screen messages and tips: the numbered texts, the queue of up to ten, ageing and drawing.
 #pragma once
 
-#include "game/shell/game.h"
+#include "game/shell/message_ids.h"
+#include "game/shell/message_queue.h"
 
 namespace qm {
 
-// Message numbers the game itself uses beyond the fixed table: start-up notices about files
-// that were damaged and kept aside. Their texts are written when the notice is shown; a notice
-// too wide for one message line takes up to kNoticeLines numbers in a row.
-inline constexpr int kNoticeLines = 3;
-inline constexpr int kMsgConfigDamaged = 31;
-inline constexpr int kMsgRosterDamaged = kMsgConfigDamaged + kNoticeLines;
+struct Game;
+
 // Widest text of one message line, in pixels: the message strip spans x 70 to 570.
 inline constexpr int kMessageLineWidth = 490;
 
@@ -22,6 +19,7 @@ void clearMessages(Messages& messages);
 // Queues message n for 5000 ms. Tips (n <= 7) are skipped while tips are off; a message that
 // finds the queue full is dropped.
 void showMessage(Game& game, int n);
+void showMessage(Game& game, MessageId id);
 // Ages every queued message by lag; a message older than 5000 ms is removed.
 void ageMessages(Messages& messages, int lag);
 // Draws the queue over the screen: backdrop "mesajfond" and the text centred on x = 320.

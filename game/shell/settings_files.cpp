@@ -21,14 +21,14 @@ std::string damagedNotice(const std::string& path, const std::string& what) {
 }  // namespace
 
 std::string loadConfigFile(Game& game) {
-    std::string path = findFileNoCase(game.shell.dataDir, kConfigFileName);
+    std::string path = findFileNoCase(game.state.shell.dataDir, kConfigFileName);
     if (!fileReadable(path)) return fileNameOf(path) + " cannot be read: default settings used";
     std::vector<std::uint8_t> bytes;
     std::string error;
     std::string notice;
     if (!readWholeFile(path, bytes, error, kMaxConfigBytes)) {
         notice = damagedNotice(path, "too large or unreadable");
-    } else if (!parseConfig(bytes, game.settings, error)) {
+    } else if (!parseConfig(bytes, game.state.settings, error)) {
         notice = damagedNotice(path, error);
     } else {
         return "";
@@ -40,12 +40,12 @@ std::string loadConfigFile(Game& game) {
 }
 
 std::string loadRosterFile(Game& game) {
-    std::string path = findFileNoCase(game.shell.dataDir, kRosterFileName);
+    std::string path = findFileNoCase(game.state.shell.dataDir, kRosterFileName);
     if (!fileReadable(path)) return "";
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!readWholeFile(path, bytes, error, kMaxRosterBytes)) return damagedNotice(path, "too large or unreadable");
-    RosterReadResult result = parseRoster(bytes, game.roster);
+    RosterReadResult result = parseRoster(bytes, game.state.roster);
     if (!result.ok) return damagedNotice(path, result.error);
     if (result.overLimit) {
         std::string notice = fileNameOf(path) + " lists " + std::to_string(result.countInFile) +
@@ -58,13 +58,13 @@ std::string loadRosterFile(Game& game) {
 }
 
 bool saveRosterFile(const Game& game, std::string& error) {
-    std::vector<std::uint8_t> bytes = formatRoster(game.roster);
-    return saveFileAtomically(findFileNoCase(game.shell.dataDir, kRosterFileName), bytes, error);
+    std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
+    return saveFileAtomically(findFileNoCase(game.state.shell.dataDir, kRosterFileName), bytes, error);
 }
 
 bool saveConfigFile(const Game& game, std::string& error) {
-    std::vector<std::uint8_t> bytes = formatConfig(game.settings);
-    return saveFileAtomically(findFileNoCase(game.shell.dataDir, kConfigFileName), bytes, error);
+    std::vector<std::uint8_t> bytes = formatConfig(game.state.settings);
+    return saveFileAtomically(findFileNoCase(game.state.shell.dataDir, kConfigFileName), bytes, error);
 }
 
 }  // namespace qm

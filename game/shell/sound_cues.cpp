@@ -10,39 +10,39 @@ namespace {
 
 // Index of the sound to act on, or -1 when nothing should happen.
 int soundIndex(const Game& game, std::string_view name) {
-    if (!game.settings.soundsEnabled || !game.soundDeviceReady) return -1;
-    return game.sounds.indexOf(name);
+    if (!game.state.settings.soundsEnabled || !game.services.soundDeviceReady) return -1;
+    return game.services.sounds.indexOf(name);
 }
 
 }  // namespace
 
 bool startSounds(Game& game, std::string& error) {
-    if (game.soundDeviceReady) return true;
-    if (!game.soundDevice.init()) {
+    if (game.services.soundDeviceReady) return true;
+    if (!game.services.soundDevice.init()) {
         error = "no sound device";
         return false;
     }
-    if (game.sounds.empty()) {
+    if (game.services.sounds.empty()) {
         DataPackage package;
-        if (!loadDataPackage(findFileNoCase(game.shell.dataDir, "sounds.dxg"), package, error)) return false;
-        game.sounds = std::move(package.sounds);
+        if (!loadDataPackage(findFileNoCase(game.state.shell.dataDir, "sounds.dxg"), package, error)) return false;
+        game.services.sounds = std::move(package.sounds);
     }
-    if (!game.soundDevice.load(game.sounds)) {
+    if (!game.services.soundDevice.load(game.services.sounds)) {
         error = "the sound device cannot play the sounds of sounds.dxg";
         return false;
     }
-    game.soundDeviceReady = true;
+    game.services.soundDeviceReady = true;
     return true;
 }
 
 void playSound(Game& game, std::string_view name) {
     int index = soundIndex(game, name);
-    if (index >= 0) game.soundDevice.play(index);
+    if (index >= 0) game.services.soundDevice.play(index);
 }
 
 void stopSound(Game& game, std::string_view name) {
     int index = soundIndex(game, name);
-    if (index >= 0) game.soundDevice.stop(index);
+    if (index >= 0) game.services.soundDevice.stop(index);
 }
 
 }  // namespace qm

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/game.h"
+#include "game/game.h"
 
 namespace qm {
 

@@ -25,8 +25,8 @@ constexpr const char* kFontFile = "LiberationSans-Regular.ttf";
 bool loadPictures(Game& game, const char* fileName, PictureList& list) {
     DataPackage package;
     std::string error;
-    if (!loadDataPackage(findFileNoCase(game.shell.dataDir, fileName), package, error)) {
-        game.window.showErrorBox(error);
+    if (!loadDataPackage(findFileNoCase(game.state.shell.dataDir, fileName), package, error)) {
+        game.services.window.showErrorBox(error);
         return false;
     }
     list = std::move(package.pictures);
@@ -34,17 +34,17 @@ bool loadPictures(Game& game, const char* fileName, PictureList& list) {
 }
 
 bool loadLevelNames(Game& game) {
-    LevelsState& levels = game.levels;
+    LevelsState& levels = game.state.levels;
     levels.levelsFileName = "quillmoor.lev";
-    std::string path = findFileNoCase(game.shell.dataDir, levels.levelsFileName);
+    std::string path = findFileNoCase(game.state.shell.dataDir, levels.levelsFileName);
     LevelsDirectory directory;
     std::string error;
     if (!loadLevelsDirectory(path, directory, error)) {
-        game.window.showErrorBox(error);
+        game.services.window.showErrorBox(error);
         return false;
     }
     if (directory.header.levelCount < 1) {
-        game.window.showErrorBox(path + ": the levels file holds no levels");
+        game.services.window.showErrorBox(path + ": the levels file holds no levels");
         return false;
     }
     if (directory.levelNames.size() > static_cast<std::size_t>(kMaxGameLevels)) {
@@ -58,14 +58,14 @@ bool loadLevelNames(Game& game) {
 void loadFont(Game& game) {
     std::string error;
     // Without the font the game runs on and simply draws no text.
-    if (game.fonts.load(game.shell.dataDir + kFontFile, error)) game.surface.setFontEngine(&game.fonts);
+    if (game.services.fonts.load(game.state.shell.dataDir + kFontFile, error)) game.services.surface.setFontEngine(&game.services.fonts);
 }
 
 // Breaks a notice at spaces into at most kNoticeLines lines that fit one message line each.
 std::vector<std::string> wrapNotice(const Game& game, const std::string& text) {
     const FontSpec font{"Arial", 10};
     auto fits = [&](const std::string& line) {
-        int width = game.surface.textWidth(line, font);
+        int width = game.services.surface.textWidth(line, font);
         // Without the font nothing is drawn; keep lines short all the same.
         if (width == 0) width = static_cast<int>(line.size()) * 7;
         return width <= kMessageLineWidth;
@@ -91,12 +91,12 @@ std::vector<std::string> wrapNotice(const Game& game, const std::string& text) {
 }
 
 // A notice about a start-up file, shown as on-screen messages under its own numbers.
-void showNotice(Game& game, int firstNumber, const std::string& text) {
-    int number = firstNumber;
+void showNotice(Game& game, MessageId first, const std::string& text) {
+    int number = messageNumber(first);
     for (const std::string& line : wrapNotice(game, text)) {
-        game.messages.messageTexts[number] = line;
+        game.state.messages.messageTexts[number] = line;
         showMessage(game, number);
-        game.shell.startupNotices.push_back(number);
+        game.state.shell.startupNotices.push_back(number);
         ++number;
     }
 }
@@ -104,35 +104,35 @@ void showNotice(Game& game, int firstNumber, const std::string& text) {
 }  // namespace
 
 bool formCreate(Game& game, const std::string& dataDir) {
-    ShellState& shell = game.shell;
+    ShellState& shell = game.state.shell;
     shell.dataDir = dataDir;
     if (!shell.dataDir.empty() && shell.dataDir.back() != '/') shell.dataDir += '/';
 
     std::string message;
     if (!checkDataFiles(shell.dataDir, message)) {
-        game.window.showErrorBox(message);
+        game.services.window.showErrorBox(message);
         return false;
     }
 
-    game.random.seed(game.window.clockMs());
+    game.state.random.seed(game.services.window.clockMs());
 
-    game.roster = Roster{};
+    game.state.roster = Roster{};
     std::string rosterNotice = loadRosterFile(game);
 
-    game.settings.isEddie = true;
-    game.settings.tipsEnabled = true;
-    game.settings.soundsEnabled = false;
+    game.state.settings.isEddie = true;
+    game.state.settings.tipsEnabled = true;
+    game.state.settings.soundsEnabled = false;
     std::string configNotice = loadConfigFile(game);
 
-    game.mainMenu.selectedLevel = game.roster.playerProgress[1];
+    game.state.levels.selectedLevel = game.state.roster.playerProgress[1];
 
-    fillAnimationTables(shell, game.roster.gameSpeed);
+    fillAnimationTables(shell, game.state.roster.gameSpeed);
 
-    fillMessageTexts(game.messages);
-    clearMessages(game.messages);
+    fillMessageTexts(game.state.messages);
+    clearMessages(game.state.messages);
 
-    if (!loadPictures(game, "meniu.dxg", game.meniulist)) return false;
-    if (!loadPictures(game, "quillmoor.dxg", game.perslist)) return false;
+    if (!loadPictures(game, "meniu.dxg", game.services.meniulist)) return false;
+    if (!loadPictures(game, "quillmoor.dxg", game.services.perslist)) return false;
     loadFont(game);
 
     auto sprite = std::make_unique<ImageSprite>();
@@ -141,17 +141,17 @@ bool formCreate(Game& game, const std::string& dataDir) {
     sprite->height = 40;
     sprite->x = 180.0;
     sprite->y = 180.0;
-    game.playerSprite = &game.sprites.add(std::move(sprite));
+    game.services.playerSprite = &game.services.sprites.add(std::move(sprite));
 
     if (!loadLevelNames(game)) return false;
 
-    InputFlags& in = game.input;
+    InputFlags& in = game.state.input;
     in.playerMortal = true;
     in.cheatMode = false;
     in.cheatBannerMs = 0;
     in.charSelectRequested = false;
     in.helpRequested = false;
-    TitleMenuState& title = game.title;
+    TitleMenuState& title = game.state.title;
     title.titleChoice = 1;
     title.smSlideX = -400.0;
     title.m2SlideX = 640.0;
@@ -162,28 +162,28 @@ bool formCreate(Game& game, const std::string& dataDir) {
 
     frontEndReset(game);
 
-    if (game.settings.soundsEnabled) {
+    if (game.state.settings.soundsEnabled) {
         std::string error;
         if (!startSounds(game, error)) {
-            game.settings.soundsEnabled = false;
-            showMessage(game, 20);
-            game.shell.startupNotices.push_back(20);
+            game.state.settings.soundsEnabled = false;
+            showMessage(game, MessageId::SoundFailed);
+            game.state.shell.startupNotices.push_back(messageNumber(MessageId::SoundFailed));
         }
     }
-    showNotice(game, kMsgRosterDamaged, rosterNotice);
-    showNotice(game, kMsgConfigDamaged, configNotice);
+    showNotice(game, MessageId::RosterDamaged, rosterNotice);
+    showNotice(game, MessageId::ConfigDamaged, configNotice);
 
-    game.splash.splashSoundPlayed = false;
+    game.state.splash.splashSoundPlayed = false;
     shell.created = true;
-    switchState(game, 0);
+    switchState(game, ScreenId::Splash);
     return true;
 }
 
 void formClose(Game& game) {
-    if (!game.shell.created) return;
+    if (!game.state.shell.created) return;
     std::string error;
-    if (!saveRosterFile(game, error)) game.window.showErrorBox(error);
-    if (!saveConfigFile(game, error)) game.window.showErrorBox(error);
+    if (!saveRosterFile(game, error)) game.services.window.showErrorBox(error);
+    if (!saveConfigFile(game, error)) game.services.window.showErrorBox(error);
 }
 
 }  // namespace qm

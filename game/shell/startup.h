@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shell/game.h"
+#include "game/game.h"
 
 namespace qm {
 

@@ -95,22 +95,22 @@ bool SdlApp::open(const std::string& title, std::string& error) {
     return window_.create(title, error);
 }
 
-void SdlApp::setActive(bool active, WindowClient& client) {
+void SdlApp::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    if (active) client.timerActivate();
-    else client.timerDeactivate();
+    pending_.focus(active);
 }
 
-bool SdlApp::dispatch(const SDL_Event& event, WindowClient& client) {
+bool SdlApp::gather(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
+        pending_.close();
         return false;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: return false;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true, client); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false, client); break;
+        case SDL_WINDOWEVENT_CLOSE: pending_.close(); return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
         default: break;
         }
         return true;
@@ -119,43 +119,43 @@ bool SdlApp::dispatch(const SDL_Event& event, WindowClient& client) {
         window_.resetTexture();
         return true;
     case SDL_KEYDOWN: {
-        input_.handle(event, client.input());
+        input_.handle(event, pending_);
         const Key key = keyFromSdl(event.key.keysym);
         const Modifiers mods = modifiersFromSdl(event.key.keysym.mod);
-        client.keyDown(key, mods);
+        pending_.keyDown(key, mods);
         // Enter, Backspace and Esc also arrive as typed characters (repeating while held), but
         // not with Alt, which makes them system keys.
-        if (const int ch = typedControlChar(key); ch != 0 && !mods.alt) client.keyPress(static_cast<char>(ch));
+        if (const int ch = typedControlChar(key); ch != 0 && !mods.alt) pending_.typed(static_cast<char>(ch));
         return true;
     }
     case SDL_KEYUP:
-        input_.handle(event, client.input());
-        client.keyUp(keyFromSdl(event.key.keysym), modifiersFromSdl(event.key.keysym.mod));
+        input_.handle(event, pending_);
+        pending_.keyUp(keyFromSdl(event.key.keysym), modifiersFromSdl(event.key.keysym.mod));
         return true;
     case SDL_TEXTINPUT:
         // Left Alt with a letter is a system key, not typing; AltGr still types.
         if (SDL_GetModState() & KMOD_LALT) return true;
         for (char ch : latin1FromUtf8(event.text.text))
-            if (static_cast<unsigned char>(ch) >= 32) client.keyPress(ch);
+            if (static_cast<unsigned char>(ch) >= 32) pending_.typed(ch);
         return true;
     case SDL_MOUSEMOTION: {
         const FramePoint p = window_.toFrame(event.motion.x, event.motion.y);
-        client.mouseMove(p.x, p.y);
+        pending_.pointerMove(p.x, p.y);
         return true;
     }
     case SDL_MOUSEBUTTONDOWN: {
         // A click on the black bars around the picture is not a click on the surface.
         const FramePoint p = window_.toFrame(event.button.x, event.button.y);
-        if (p.inside) client.mouseDown(p.x, p.y);
+        if (p.inside) pending_.pointerDown(p.x, p.y);
         return true;
     }
     case SDL_MOUSEBUTTONUP: {
         const FramePoint p = window_.toFrame(event.button.x, event.button.y);
-        client.mouseUp(p.x, p.y);
+        pending_.pointerUp(p.x, p.y);
         return true;
     }
     default:
-        input_.handle(event, client.input());
+        input_.handle(event, pending_);
         return true;
     }
 }
@@ -172,19 +172,22 @@ int SdlApp::run(WindowClient& client) {
         const bool wasActive = active_;
         const bool woken = !wasActive && SDL_WaitEventTimeout(nullptr, kInactiveWaitMs) == 1;
         SDL_Event event;
-        while (open && SDL_PollEvent(&event)) open = dispatch(event, client);
-        if (!open || window_.closeRequested()) break;
+        while (open && SDL_PollEvent(&event)) open = gather(event);
 
-        const bool canTick = active_ && client.timerEnabled();
+        const bool canTick = open && active_ && client.timerEnabled();
         if (canTick) {
             const Uint64 now = SDL_GetTicks64();
             // Timing starts afresh whenever ticks resume, so the lag never holds paused time.
             if (!ticking) client.frameTimer().start(static_cast<std::int64_t>(now));
-            client.timerTick(client.frameTimer().tick(static_cast<std::int64_t>(now)));
+            client.runFrame(pending_, client.frameTimer().tick(static_cast<std::int64_t>(now)));
+            pending_.clear();
+        } else if (!pending_.empty()) {
+            client.applyInput(pending_);
+            pending_.clear();
         }
         ticking = canTick;
-        // A frame may ask to close (leaving the game from its menu).
-        if (window_.closeRequested()) break;
+        // A frame or the window may ask to close (leaving the game from its menu, the close button).
+        if (!open || window_.closeRequested()) break;
 
         if (wasActive || active_ || woken) window_.present(client.surface());
         const Uint64 spent = SDL_GetTicks64() - iterationStart;

@@ -27,9 +27,10 @@ public:
     int run(WindowClient& client);
 
 private:
-    // Returns false when the event closes the program.
-    bool dispatch(const SDL_Event& event, WindowClient& client);
-    void setActive(bool active, WindowClient& client);
+    // Adds what the event means to the input of the next frame. Returns false when the event
+    // closes the program.
+    bool gather(const SDL_Event& event);
+    void setActive(bool active);
 
     // Declared first so that SDL shuts down after the window and the joystick are gone.
     struct Library {
@@ -39,6 +40,7 @@ private:
     Library library_;
     SdlWindow window_;
     SdlInput input_;
+    FrameInput pending_;  // gathered since the last frame
     bool active_ = true;
 };
 

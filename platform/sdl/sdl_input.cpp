@@ -22,12 +22,12 @@ SdlInput::~SdlInput() {
     if (joystick_) SDL_JoystickClose(joystick_);
 }
 
-void SdlInput::moveDirection(int& held, int now, InputBit negative, InputBit positive, InputDevice& input) {
+void SdlInput::moveDirection(int& held, int now, InputBit negative, InputBit positive, FrameInput& input) {
     if (now == held) return;
-    if (held < 0) input.release(negative);
-    if (held > 0) input.release(positive);
-    if (now < 0) input.press(negative);
-    if (now > 0) input.press(positive);
+    if (held < 0) input.bitUp(negative);
+    if (held > 0) input.bitUp(positive);
+    if (now < 0) input.bitDown(negative);
+    if (now > 0) input.bitDown(positive);
     held = now;
 }
 
@@ -39,29 +39,29 @@ void SdlInput::openJoystick(int deviceIndex) {
     buttonsHeld_ = 0;
 }
 
-void SdlInput::closeJoystick(InputDevice& input) {
+void SdlInput::closeJoystick(FrameInput& input) {
     // Whatever the vanished device held is let go, so no bit stays stuck on.
     moveDirection(axisX_, 0, InputBit::Left, InputBit::Right, input);
     moveDirection(axisY_, 0, InputBit::Up, InputBit::Down, input);
     moveDirection(hatX_, 0, InputBit::Left, InputBit::Right, input);
     moveDirection(hatY_, 0, InputBit::Up, InputBit::Down, input);
     for (int b = 0; b < 32; ++b)
-        if (buttonsHeld_ & (1u << b)) input.release(buttonBit(b + 1));
+        if (buttonsHeld_ & (1u << b)) input.bitUp(buttonBit(b + 1));
     buttonsHeld_ = 0;
     SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
     joystickId_ = -1;
 }
 
-void SdlInput::handle(const SDL_Event& event, InputDevice& input) {
+void SdlInput::handle(const SDL_Event& event, FrameInput& input) {
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (event.key.repeat) return;
         const auto bit = bitForKey(event.key.keysym.scancode);
         if (!bit) return;
-        if (event.type == SDL_KEYDOWN) input.press(*bit);
-        else input.release(*bit);
+        if (event.type == SDL_KEYDOWN) input.bitDown(*bit);
+        else input.bitUp(*bit);
         return;
     }
     case SDL_JOYDEVICEADDED:
@@ -99,10 +99,10 @@ void SdlInput::handle(const SDL_Event& event, InputDevice& input) {
         const std::uint32_t mask = 1u << event.jbutton.button;
         if (event.type == SDL_JOYBUTTONDOWN && !(buttonsHeld_ & mask)) {
             buttonsHeld_ |= mask;
-            input.press(*bit);
+            input.bitDown(*bit);
         } else if (event.type == SDL_JOYBUTTONUP && (buttonsHeld_ & mask)) {
             buttonsHeld_ &= ~mask;
-            input.release(*bit);
+            input.bitUp(*bit);
         }
         return;
     }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/input_state.h"
+#include "platform/frame_input.h"
 
 union SDL_Event;
 struct _SDL_Joystick;
@@ -19,13 +19,13 @@ public:
 
     // Looks at one event and reports the bound controls it moves; other events are ignored.
     // Joysticks may come and go at any time: the first one present is used.
-    void handle(const SDL_Event& event, InputDevice& input);
+    void handle(const SDL_Event& event, FrameInput& input);
 
 private:
     void openJoystick(int deviceIndex);
-    void closeJoystick(InputDevice& input);
+    void closeJoystick(FrameInput& input);
     // Moves one direction control (an axis or the hat's axis) from `held` to `now` (-1, 0, +1).
-    static void moveDirection(int& held, int now, InputBit negative, InputBit positive, InputDevice& input);
+    static void moveDirection(int& held, int now, InputBit negative, InputBit positive, FrameInput& input);
 
     _SDL_Joystick* joystick_ = nullptr;
     std::int32_t joystickId_ = -1;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/game.h"
+#include "game/game.h"
 #include "platform/sound_device.h"
 #include "platform/window_services.h"
 
@@ -120,12 +120,12 @@ inline SoundItem makeSound(const std::string& name) {
 
 // Installs a sound list that play/stop can use, as if sounds had been started.
 inline void readySounds(TestGame& t, const std::vector<std::string>& names) {
-    t.game.sounds.items.clear();
-    for (const std::string& n : names) t.game.sounds.items.push_back(makeSound(n));
-    t.sound.load(t.game.sounds);
+    t.game.services.sounds.items.clear();
+    for (const std::string& n : names) t.game.services.sounds.items.push_back(makeSound(n));
+    t.sound.load(t.game.services.sounds);
     t.sound.calls.clear();
-    t.game.soundDeviceReady = true;
-    t.game.settings.soundsEnabled = true;
+    t.game.services.soundDeviceReady = true;
+    t.game.state.settings.soundsEnabled = true;
 }
 
 }  // namespace qm::test

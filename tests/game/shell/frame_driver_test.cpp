@@ -3,6 +3,7 @@
 
 #include "tests/game/data_folder.h"
 #include "tests/game/doubles.h"
+#include "game/game.h"
 #include "game/shell/frame_driver.h"
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
@@ -18,81 +19,121 @@ struct Probe {
     static inline bool sawUp = false;
     static void proc(Game& g, int lag) {
         lags.push_back(lag);
-        sawUp = g.inputDevice.isSet(InputBit::Up);
-        g.surface.fill(rgb(0, 0, 0));
+        sawUp = g.state.inputBits.isSet(InputBit::Up);
+        g.services.surface.fill(rgb(0, 0, 0));
     }
 };
 
-TEST(FrameDriver, ARunsInputAgeingAndTheScreenOnlyWhileTheSurfaceIsReady) {
+const FrameInput kNoInput;
+
+TEST(FrameDriver, AppliesTheInputThenRunsAgeingAndTheScreenOnlyWhileTheSurfaceIsReady) {
     TestGame t;
     Game& g = t.game;
     Probe::lags.clear();
-    g.shell.stateProc = &Probe::proc;
+    g.state.shell.stateProc = &Probe::proc;
     showMessage(g, 14);
-    g.inputDevice.press(InputBit::Up);
+    FrameInput up;
+    up.bitDown(InputBit::Up);
+    up.keyDown(Key::Escape, {});
     t.window.ready = false;
-    frameTick(g, 40);
+    runFrame(g, up, 40);
     EXPECT_TRUE(Probe::lags.empty());
-    EXPECT_EQ(g.messages.msgQueue[0].ageMs, 0);
-    EXPECT_FALSE(g.inputDevice.isSet(InputBit::Up));
+    EXPECT_EQ(g.state.messages.msgQueue[0].ageMs, 0);
+    EXPECT_TRUE(g.state.inputBits.isSet(InputBit::Up)) << "input is applied even when no frame can be drawn";
+    EXPECT_TRUE(g.state.input.escPressed) << "and a key flag waits for a frame that runs";
     t.window.ready = true;
-    frameTick(g, 40);
+    runFrame(g, kNoInput, 40);
     EXPECT_EQ(Probe::lags, std::vector<int>{40});
-    EXPECT_TRUE(Probe::sawUp) << "the input bits are refreshed before the screen runs";
-    EXPECT_EQ(g.messages.msgQueue[0].ageMs, 40);
+    EXPECT_TRUE(Probe::sawUp);
+    EXPECT_EQ(g.state.messages.msgQueue[0].ageMs, 40);
+    EXPECT_FALSE(g.state.input.escPressed) << "one frame has seen it";
+}
+
+TEST(FrameDriver, OneFrameFlagsLastOneFrameAndHeldStatesStay) {
+    TestGame t;
+    Game& g = t.game;
+    g.state.shell.stateProc = &Probe::proc;
+    FrameInput input;
+    for (Key key : {Key::Escape, Key::Up, Key::Down, Key::Space, Key::PageUp}) input.keyDown(key, {});
+    for (char ch : {'a', ';', '.'}) input.typed(ch);
+    input.pointerMove(30, 40);
+    input.pointerDown(30, 40);
+    runFrame(g, input, 10);
+    const InputFlags& in = g.state.input;
+    EXPECT_FALSE(in.escPressed || in.upPressed || in.downPressed || in.keyA || in.keySemicolon || in.keyPeriod ||
+                 in.mouseMoved);
+    EXPECT_EQ(in.lastChar, 0);
+    EXPECT_TRUE(in.spaceHeld && in.pageUpHeld && in.mouseDown);
+    EXPECT_EQ(in.mouseX, 30);
+    EXPECT_TRUE(g.state.inputBits.isSet(InputBit::Button1)) << "a click stays until a screen takes it";
+}
+
+TEST(FrameDriver, FocusAndCloseArriveThroughTheInputToo) {
+    TestGame t;
+    Game& g = t.game;
+    FrameInput input;
+    input.focus(false);
+    applyInput(g, input);
+    EXPECT_EQ(t.window.caption, "Quillmoor [Pause]");
+    input.clear();
+    input.focus(true);
+    input.close();
+    applyInput(g, input);
+    EXPECT_EQ(t.window.caption, "Quillmoor");
+    EXPECT_EQ(t.window.closeRequests, 1);
 }
 
 TEST(FrameDriver, ASwitchTakesEffectFromTheNextFrame) {
     TestGame t;
     Game& g = t.game;
-    switchState(g, 8);
-    g.shell.stateProc = [](Game& game, int) { switchState(game, 8); };
-    frameTick(g, 16);
+    switchState(g, ScreenId::LeaveGame);
+    g.state.shell.stateProc = [](Game& game, int) { switchState(game, ScreenId::LeaveGame); };
+    runFrame(g, kNoInput, 16);
     EXPECT_EQ(t.window.closeRequests, 0);
-    frameTick(g, 16);
+    runFrame(g, kNoInput, 16);
     EXPECT_EQ(t.window.closeRequests, 1);
 }
 
 TEST(FrameDriver, CheatBannerShowsWhileUnder1000TicksHaveAccumulatedThenNeverAgain) {
     TestGame t;
     Game& g = t.game;
-    g.perslist.items.push_back(test::makePicture("chatenabled", 100, 20, test::kBannerColor));
-    g.shell.stateProc = &Probe::proc;
+    g.services.perslist.items.push_back(test::makePicture("chatenabled", 100, 20, test::kBannerColor));
+    g.state.shell.stateProc = &Probe::proc;
     std::vector<bool> drawn;
     for (int frame = 0; frame < 6; ++frame) {
-        if (frame == 1) g.input.cheatMode = true;
-        frameTick(g, 400);
-        drawn.push_back(g.surface.pixel(266, 10) == (test::kBannerColor & 0xFFFFFF));
+        if (frame == 1) g.state.input.cheatMode = true;
+        runFrame(g, kNoInput, 400);
+        drawn.push_back(g.services.surface.pixel(266, 10) == (test::kBannerColor & 0xFFFFFF));
     }
     EXPECT_EQ(drawn, (std::vector<bool>{false, true, true, true, false, false}));
-    EXPECT_EQ(g.input.cheatBannerMs, 1200);
-    EXPECT_EQ(g.surface.pixel(265, 10), 0u);
+    EXPECT_EQ(g.state.input.cheatBannerMs, 1200);
+    EXPECT_EQ(g.services.surface.pixel(265, 10), 0u);
 }
 
 TEST(FrameDriver, FpsTextIsDrawnOverTheScreenAndUnderTheMessages) {
     TestGame t;
     Game& g = t.game;
     std::string error;
-    ASSERT_TRUE(g.fonts.load(QM_TEST_FONT, error)) << error;
-    g.surface.setFontEngine(&g.fonts);
-    g.shell.stateProc = &Probe::proc;
+    ASSERT_TRUE(g.services.fonts.load(QM_TEST_FONT, error)) << error;
+    g.services.surface.setFontEngine(&g.services.fonts);
+    g.state.shell.stateProc = &Probe::proc;
     auto whitePixels = [&] {
         int n = 0;
         for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 60; ++x) n += g.surface.pixel(x, y) == rgb(255, 255, 255);
+            for (int x = 0; x < 60; ++x) n += g.services.surface.pixel(x, y) == rgb(255, 255, 255);
         return n;
     };
-    frameTick(g, 10);
+    runFrame(g, kNoInput, 10);
     EXPECT_EQ(whitePixels(), 0);
-    g.input.showFps = true;
-    frameTick(g, 10);
+    g.state.input.showFps = true;
+    runFrame(g, kNoInput, 10);
     EXPECT_GT(whitePixels(), 10);
     // A message backdrop reaching the top-left corner covers the FPS text.
-    g.perslist.items.push_back(test::makePicture("mesajfond", 640, 30, test::kMesajfondColor));
+    g.services.perslist.items.push_back(test::makePicture("mesajfond", 640, 30, test::kMesajfondColor));
     showMessage(g, 14);
-    frameTick(g, 10);
-    EXPECT_EQ(g.surface.pixel(0, 0), rgb(0, 0, 0)) << "the backdrop starts at x 70";
-    EXPECT_EQ(g.surface.pixel(75, 12), test::kMesajfondColor & 0xFFFFFF);
+    runFrame(g, kNoInput, 10);
+    EXPECT_EQ(g.services.surface.pixel(0, 0), rgb(0, 0, 0)) << "the backdrop starts at x 70";
+    EXPECT_EQ(g.services.surface.pixel(75, 12), test::kMesajfondColor & 0xFFFFFF);
 }
 
 TEST(FrameDriver, FocusChangesTheCaptionAndSurfaceHandlersDriveTheTimer) {
@@ -102,13 +143,13 @@ TEST(FrameDriver, FocusChangesTheCaptionAndSurfaceHandlersDriveTheTimer) {
     EXPECT_EQ(t.window.caption, "Quillmoor [Pause]");
     timerActivate(g);
     EXPECT_EQ(t.window.caption, "Quillmoor");
-    g.shell.timerEnabled = true;
+    g.state.shell.timerEnabled = true;
     surfaceFinalize(g);
-    EXPECT_FALSE(g.shell.timerEnabled);
+    EXPECT_FALSE(g.state.shell.timerEnabled);
     showMessage(g, 14);
     surfaceInitialize(g);
-    EXPECT_TRUE(g.shell.timerEnabled);
-    EXPECT_EQ(g.messages.queueLength, 0) << "the front-end reset ran";
+    EXPECT_TRUE(g.state.shell.timerEnabled);
+    EXPECT_EQ(g.state.messages.queueLength, 0) << "the front-end reset ran";
     EXPECT_FALSE(t.window.pointerVisible);
 }
 

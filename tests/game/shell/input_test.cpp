@@ -17,36 +17,36 @@ void type(Game& g, const std::string& text) {
 }
 
 int lastMessage(const Game& g) {
-    return g.messages.queueLength ? g.messages.msgQueue[g.messages.queueLength - 1].number : 0;
+    return g.state.messages.queueLength ? g.state.messages.msgQueue[g.state.messages.queueLength - 1].number : 0;
 }
 
 TEST(Input, EnterSetsButtonOneAndItsReleaseClearsIt) {
     TestGame t;
     Game& g = t.game;
     keyDown(g, Key::Enter, {});
-    EXPECT_TRUE(g.inputDevice.isSet(InputBit::Button1));
-    EXPECT_TRUE(g.input.enterPressed);
+    EXPECT_TRUE(g.state.inputBits.isSet(InputBit::Button1));
+    EXPECT_TRUE(g.state.input.enterPressed);
     keyUp(g, Key::Enter, {});
-    EXPECT_FALSE(g.inputDevice.isSet(InputBit::Button1));
-    EXPECT_FALSE(g.input.enterPressed);
-    g.input.nameEntryActive = true;
+    EXPECT_FALSE(g.state.inputBits.isSet(InputBit::Button1));
+    EXPECT_FALSE(g.state.input.enterPressed);
+    g.state.input.nameEntryActive = true;
     keyDown(g, Key::Enter, {});
-    EXPECT_FALSE(g.input.enterPressed) << "Enter while typing a name belongs to the name";
+    EXPECT_FALSE(g.state.input.enterPressed) << "Enter while typing a name belongs to the name";
 }
 
 TEST(Input, AClickSetsButtonOneWhichOutlivesTheRelease) {
     TestGame t;
     Game& g = t.game;
-    g.input.mouseRepeatMs = 150;
+    g.state.input.mouseRepeatMs = 150;
     mouseMove(g, 100, 200);
     mouseDown(g, 100, 200);
     mouseUp(g, 100, 200);
-    EXPECT_TRUE(g.inputDevice.isSet(InputBit::Button1));
-    EXPECT_FALSE(g.input.mouseDown);
-    EXPECT_EQ(g.input.mouseRepeatMs, 0);
-    EXPECT_EQ(g.input.mouseX, 100);
-    EXPECT_EQ(g.input.mouseY, 200);
-    EXPECT_TRUE(g.input.mouseMoved);
+    EXPECT_TRUE(g.state.inputBits.isSet(InputBit::Button1));
+    EXPECT_FALSE(g.state.input.mouseDown);
+    EXPECT_EQ(g.state.input.mouseRepeatMs, 0);
+    EXPECT_EQ(g.state.input.mouseX, 100);
+    EXPECT_EQ(g.state.input.mouseY, 200);
+    EXPECT_TRUE(g.state.input.mouseMoved);
 }
 
 TEST(Input, KeyFlagsFollowTheirKeys) {
@@ -58,17 +58,17 @@ TEST(Input, KeyFlagsFollowTheirKeys) {
     keyDown(g, Key::Up, {});
     keyDown(g, Key::Down, {});
     keyDown(g, Key::Other, Modifiers{false, true, false});
-    EXPECT_TRUE(g.input.escPressed && g.input.spaceHeld && g.input.pageUpHeld && g.input.ctrlHeld);
-    EXPECT_TRUE(g.input.upPressed && g.input.downPressed);
+    EXPECT_TRUE(g.state.input.escPressed && g.state.input.spaceHeld && g.state.input.pageUpHeld && g.state.input.ctrlHeld);
+    EXPECT_TRUE(g.state.input.upPressed && g.state.input.downPressed);
     keyUp(g, Key::Space, {});
     keyUp(g, Key::PageUp, {});
-    EXPECT_FALSE(g.input.spaceHeld || g.input.pageUpHeld || g.input.ctrlHeld);
+    EXPECT_FALSE(g.state.input.spaceHeld || g.state.input.pageUpHeld || g.state.input.ctrlHeld);
     keyDown(g, Key::F1, {});
-    EXPECT_TRUE(g.input.helpRequested);
-    EXPECT_EQ(g.info.infoPage, 7);
-    g.info.infoPage = 3;
+    EXPECT_TRUE(g.state.input.helpRequested);
+    EXPECT_EQ(g.state.input.infoPage, 7);
+    g.state.input.infoPage = 3;
     keyDown(g, Key::F1, {});
-    EXPECT_EQ(g.info.infoPage, 3) << "F1 does nothing while help is already requested";
+    EXPECT_EQ(g.state.input.infoPage, 3) << "F1 does nothing while help is already requested";
 }
 
 TEST(Input, FirstLetterOfTheCheatWordBlocksLetterCommandsUntilTheWordIsComplete) {
@@ -76,26 +76,26 @@ TEST(Input, FirstLetterOfTheCheatWordBlocksLetterCommandsUntilTheWordIsComplete)
     Game& g = t.game;
     type(g, "b");
     type(g, "ptrs");
-    EXPECT_FALSE(g.input.paused);
-    EXPECT_FALSE(g.input.showFps);
-    EXPECT_TRUE(g.settings.tipsEnabled);
-    EXPECT_EQ(g.messages.queueLength, 0);
-    EXPECT_FALSE(g.input.cheatMode);
+    EXPECT_FALSE(g.state.input.paused);
+    EXPECT_FALSE(g.state.input.showFps);
+    EXPECT_TRUE(g.state.settings.tipsEnabled);
+    EXPECT_EQ(g.state.messages.queueLength, 0);
+    EXPECT_FALSE(g.state.input.cheatMode);
     // Characters typed before the word do no harm: only the last ten are compared.
     type(g, "xxbrunhaxtol");
-    EXPECT_TRUE(g.input.cheatMode);
-    EXPECT_FALSE(g.input.cheatCapture);
-    EXPECT_EQ(g.input.typedKeys, "brunhaxtol");
+    EXPECT_TRUE(g.state.input.cheatMode);
+    EXPECT_FALSE(g.state.input.cheatCapture);
+    EXPECT_EQ(g.state.input.typedKeys, "brunhaxtol");
     // Letter commands work again, and b no longer starts a capture.
     type(g, "p");
-    EXPECT_TRUE(g.input.paused);
+    EXPECT_TRUE(g.state.input.paused);
     type(g, "bB");
-    EXPECT_EQ(g.level.bombsCarried, 2);
+    EXPECT_EQ(g.state.world.bombsCarried, 2);
     type(g, "d");
-    EXPECT_FALSE(g.input.playerMortal);
+    EXPECT_FALSE(g.state.input.playerMortal);
     EXPECT_EQ(lastMessage(g), 23);
     type(g, "D");
-    EXPECT_TRUE(g.input.playerMortal);
+    EXPECT_TRUE(g.state.input.playerMortal);
     EXPECT_EQ(lastMessage(g), 24);
 }
 
@@ -103,38 +103,38 @@ TEST(Input, CheatWordIsCaseSensitiveAndNotCapturedWhileTypingAName) {
     TestGame t;
     Game& g = t.game;
     type(g, "BRUNHAXTOL");
-    EXPECT_FALSE(g.input.cheatMode);
-    EXPECT_TRUE(g.input.cheatCapture);
+    EXPECT_FALSE(g.state.input.cheatMode);
+    EXPECT_TRUE(g.state.input.cheatCapture);
     TestGame t2;
-    t2.game.input.nameEntryActive = true;
+    t2.game.state.input.nameEntryActive = true;
     type(t2.game, "brunhaxtol");
-    EXPECT_FALSE(t2.game.input.cheatCapture);
-    EXPECT_FALSE(t2.game.input.cheatMode);
-    EXPECT_EQ(t2.game.input.lastChar, 'l');
+    EXPECT_FALSE(t2.game.state.input.cheatCapture);
+    EXPECT_FALSE(t2.game.state.input.cheatMode);
+    EXPECT_EQ(t2.game.state.input.lastChar, 'l');
 }
 
 TEST(Input, CheatOnlyLettersDoNothingWithoutCheatModeAndNothingWhileTypingAName) {
     TestGame t;
     Game& g = t.game;
     type(g, "d");
-    EXPECT_TRUE(g.input.playerMortal);
-    g.input.nameEntryActive = true;
+    EXPECT_TRUE(g.state.input.playerMortal);
+    g.state.input.nameEntryActive = true;
     type(g, "rpt");
-    EXPECT_FALSE(g.input.showFps || g.input.paused);
-    EXPECT_TRUE(g.settings.tipsEnabled);
+    EXPECT_FALSE(g.state.input.showFps || g.state.input.paused);
+    EXPECT_TRUE(g.state.settings.tipsEnabled);
 }
 
 TEST(Input, LetterCommandsSetTheirFlagsAndToggles) {
     TestGame t;
     Game& g = t.game;
     type(g, "rcaA;.");
-    EXPECT_TRUE(g.input.showFps && g.input.charSelectRequested && g.input.keyA);
-    EXPECT_TRUE(g.input.keySemicolon && g.input.keyPeriod);
+    EXPECT_TRUE(g.state.input.showFps && g.state.input.charSelectRequested && g.state.input.keyA);
+    EXPECT_TRUE(g.state.input.keySemicolon && g.state.input.keyPeriod);
     type(g, "T");
-    EXPECT_FALSE(g.settings.tipsEnabled);
+    EXPECT_FALSE(g.state.settings.tipsEnabled);
     EXPECT_EQ(lastMessage(g), 26);
     type(g, "t");
-    EXPECT_TRUE(g.settings.tipsEnabled);
+    EXPECT_TRUE(g.state.settings.tipsEnabled);
     EXPECT_EQ(lastMessage(g), 25);
 }
 
@@ -154,13 +154,13 @@ TEST(Input, GameSpeedStepsStayWithin200And400AndDriveTheVanishingTiles) {
                                            {250, "----", 200, 100}}) {
         TestGame t;
         Game& g = t.game;
-        g.roster.gameSpeed = c.start;
-        fillAnimationTables(g.shell, c.start);
+        g.state.roster.gameSpeed = c.start;
+        fillAnimationTables(g.state.shell, c.start);
         type(g, c.keys);
-        EXPECT_EQ(g.roster.gameSpeed, c.speed) << c.start << " " << c.keys;
-        EXPECT_EQ(tileAnimSpeedOf(g.shell, 70), c.tileSpeed);
-        EXPECT_EQ(tileAnimSpeedOf(g.shell, 81), c.tileSpeed);
-        EXPECT_EQ(tileAnimSpeedOf(g.shell, 49), 10) << "other tiles keep their speed";
+        EXPECT_EQ(g.state.roster.gameSpeed, c.speed) << c.start << " " << c.keys;
+        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, 70), c.tileSpeed);
+        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, 81), c.tileSpeed);
+        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, 49), 10) << "other tiles keep their speed";
     }
 }
 
@@ -186,13 +186,13 @@ TEST(Input, SkipKeyRaisesProgressUpToTheLevelCount) {
     for (const Case& c : std::vector<Case>{{1, 1, 3, 2, 2}, {1, 2, 3, 2, 2}, {3, 3, 3, 3, 3}, {2, 1, 3, 3, 1}}) {
         TestGame t;
         Game& g = t.game;
-        g.levels.levelNames.assign(c.levels, "x");
-        g.roster.currentPlayer = 4;
-        g.roster.playerProgress[4] = c.progress;
-        g.mainMenu.selectedLevel = c.selected;
+        g.state.levels.levelNames.assign(c.levels, "x");
+        g.state.roster.currentPlayer = 4;
+        g.state.roster.playerProgress[4] = c.progress;
+        g.state.levels.selectedLevel = c.selected;
         type(g, "k");
-        EXPECT_EQ(g.roster.playerProgress[4], c.wantProgress) << c.progress << "/" << c.levels;
-        EXPECT_EQ(g.mainMenu.selectedLevel, c.wantSelected);
+        EXPECT_EQ(g.state.roster.playerProgress[4], c.wantProgress) << c.progress << "/" << c.levels;
+        EXPECT_EQ(g.state.levels.selectedLevel, c.wantSelected);
     }
 }
 
@@ -200,20 +200,20 @@ TEST(Input, SoundsKeyStartsTheDeviceAndLoadsTheListOnce) {
     test::TestDataFolder folder;
     TestGame t;
     Game& g = t.game;
-    g.shell.dataDir = folder.dir();
+    g.state.shell.dataDir = folder.dir();
     type(g, "s");
-    EXPECT_TRUE(g.settings.soundsEnabled);
+    EXPECT_TRUE(g.state.settings.soundsEnabled);
     EXPECT_EQ(lastMessage(g), 14);
-    EXPECT_EQ(g.sounds.count(), 4);
+    EXPECT_EQ(g.services.sounds.count(), 4);
     EXPECT_EQ(t.sound.count("init"), 1);
     EXPECT_EQ(t.sound.count("load"), 1);
     EXPECT_EQ(t.sound.count("play:aparemesaj"), 1);
     type(g, "s");
-    EXPECT_FALSE(g.settings.soundsEnabled);
+    EXPECT_FALSE(g.state.settings.soundsEnabled);
     EXPECT_EQ(lastMessage(g), 15);
     folder.remove("sounds.dxg");  // a reload would now fail
     type(g, "S");
-    EXPECT_TRUE(g.settings.soundsEnabled);
+    EXPECT_TRUE(g.state.settings.soundsEnabled);
     EXPECT_EQ(lastMessage(g), 14);
     EXPECT_EQ(t.sound.count("load"), 1);
 }
@@ -224,12 +224,12 @@ TEST(Input, SoundsKeyFallsBackToSilenceWhenTheDeviceOrTheDataFails) {
         folder.write("sounds.dxg", std::string("not a package"));
         TestGame t;
         Game& g = t.game;
-        g.shell.dataDir = folder.dir();
+        g.state.shell.dataDir = folder.dir();
         t.sound.initWorks = deviceWorks;
         type(g, "s");
-        EXPECT_FALSE(g.settings.soundsEnabled);
+        EXPECT_FALSE(g.state.settings.soundsEnabled);
         EXPECT_EQ(lastMessage(g), 20);
-        EXPECT_EQ(g.messages.queueLength, 1);
+        EXPECT_EQ(g.state.messages.queueLength, 1);
     }
 }
 
@@ -237,17 +237,17 @@ TEST(Input, AltEnterSwitchesFullScreenAndResetsTheFrontEnd) {
     TestGame t;
     Game& g = t.game;
     showMessage(g, 14);
-    g.endings.levelWon = true;
-    g.endings.wonMs = 300;
-    g.shell.timerEnabled = true;
+    g.state.world.endings.levelWon = true;
+    g.state.world.endings.wonMs = 300;
+    g.state.shell.timerEnabled = true;
     keyDown(g, Key::Enter, Modifiers{true, false, false});
     EXPECT_TRUE(t.window.fullScreen);
-    EXPECT_EQ(g.messages.queueLength, 0);
-    EXPECT_FALSE(g.endings.levelWon);
-    EXPECT_EQ(g.endings.wonMs, 0);
-    EXPECT_TRUE(g.shell.timerEnabled);
+    EXPECT_EQ(g.state.messages.queueLength, 0);
+    EXPECT_FALSE(g.state.world.endings.levelWon);
+    EXPECT_EQ(g.state.world.endings.wonMs, 0);
+    EXPECT_TRUE(g.state.shell.timerEnabled);
     EXPECT_FALSE(t.window.pointerVisible);
-    EXPECT_FALSE(g.inputDevice.isSet(InputBit::Button1)) << "Alt+Enter is not a button press";
+    EXPECT_FALSE(g.state.inputBits.isSet(InputBit::Button1)) << "Alt+Enter is not a button press";
     keyDown(g, Key::Enter, Modifiers{true, false, false});
     EXPECT_FALSE(t.window.fullScreen);
     EXPECT_EQ(t.window.fullScreenSwitches, 2);

@@ -1,64 +1,146 @@
-// The main window as the backend drives it: one walk round the screens from the splash to leaving the game.
+// The main window as the backend drives it: a walk round the screens, a tap between two frames, and a replay.
 #include <gtest/gtest.h>
 
-#include "tests/game/data_folder.h"
-#include "tests/game/doubles.h"
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/game.h"
 #include "game/shell/main_form.h"
 #include "game/shell/roster_file.h"
+#include "tests/game/data_folder.h"
+#include "tests/game/doubles.h"
 
 namespace qm {
 namespace {
 
-// Runs frames of 50 ms until the given state is installed; false after 400 frames (20 s of play).
-bool runUntil(MainForm& form, int state) {
-    for (int frame = 0; frame < 400; ++frame) {
-        if (form.game().shell.state == state) return true;
-        form.timerTick(50);
+// A main window over a data folder with one player, Ann, who may play level 2. Every frame it
+// runs is recorded as the backend would hand it over: the input, then the lag.
+class Session {
+public:
+    explicit Session(const test::TestDataFolder& folder) : form_(window, sound) {
+        ok = form_.formCreate(folder.dir());
+        form_.surfaceInitialize();
     }
-    return form.game().shell.state == state;
-}
 
-// A key held until the screen has moved on to `state`.
-bool pressUntil(MainForm& form, Key key, int state) {
-    form.keyDown(key, {});
-    bool reached = runUntil(form, state);
-    form.keyUp(key, {});
-    return reached;
-}
+    void frame(int lag = 50) {
+        form_.runFrame(pending_, lag);
+        recording.emplace_back(pending_, lag);
+        pending_.clear();
+    }
+    FrameInput& next() { return pending_; }
 
-TEST(MainForm, AWalkFromTheSplashThroughALevelAndBackToLeavingTheGame) {
-    test::TestDataFolder folder;
+    std::optional<ScreenId> screen() { return form_.game().state.shell.screen; }
+    // Runs frames of 50 ms until the screen is installed; false after 400 frames (20 s of play).
+    bool runUntil(ScreenId target) {
+        for (int n = 0; n < 400 && screen() != target; ++n) frame();
+        return screen() == target;
+    }
+    // A key held (with its bound bit, if any) until the screen has moved on to `target`.
+    bool holdUntil(Key key, std::optional<InputBit> bit, ScreenId target) {
+        if (bit) next().bitDown(*bit);
+        next().keyDown(key, {});
+        const bool reached = runUntil(target);
+        if (bit) next().bitUp(*bit);
+        next().keyUp(key, {});
+        return reached;
+    }
+
+    MainForm& form() { return form_; }
+    const GameState& state() { return form_.game().state; }
+
+    test::RecordingWindow window;
+    test::RecordingSound sound;
+    bool ok = false;
+    std::vector<std::pair<FrameInput, int>> recording;
+
+private:
+    MainForm form_;
+    FrameInput pending_;
+};
+
+void writeAnn(test::TestDataFolder& folder) {
     Roster roster;
     roster.rosterCount = 1;
     roster.playerNames[1] = "Ann";
     roster.playerProgress[1] = 2;
     roster.playerIsEddie[1] = 1;
     folder.write("playersnames.grf", formatRoster(roster));
-    test::RecordingWindow window;
-    test::RecordingSound sound;
-    MainForm form(window, sound);
-    ASSERT_TRUE(form.formCreate(folder.dir()));
-    form.surfaceInitialize();
-    EXPECT_EQ(form.game().mainMenu.selectedLevel, 2);
+}
 
-    ASSERT_TRUE(pressUntil(form, Key::Enter, 2)) << "splash, then the title menu through state 1";
-    ASSERT_TRUE(pressUntil(form, Key::Enter, 3)) << "start game";
-    ASSERT_TRUE(pressUntil(form, Key::Enter, 9)) << "level 2 starts through state 5";
-    ASSERT_TRUE(pressUntil(form, Key::Escape, 10)) << "giving up";
-    EXPECT_EQ(form.game().level.levelOutcome, 3);
-    ASSERT_TRUE(runUntil(form, 3)) << "the outcome returns to the main menu";
-    ASSERT_TRUE(pressUntil(form, Key::Escape, 2)) << "back to the title menu";
+TEST(MainForm, AWalkFromTheSplashThroughALevelAndBackToLeavingTheGameReplaysToTheSameState) {
+    test::TestDataFolder folder;
+    writeAnn(folder);
+    Session run(folder);
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.state().levels.selectedLevel, 2);
+
+    const std::optional<InputBit> enterBit = InputBit::Button2;
+    ASSERT_TRUE(run.holdUntil(Key::Enter, enterBit, ScreenId::TitleMenu)) << "splash, then the title menu";
+    ASSERT_TRUE(run.holdUntil(Key::Enter, enterBit, ScreenId::MainMenu)) << "start game";
+    ASSERT_TRUE(run.holdUntil(Key::Enter, enterBit, ScreenId::Playing)) << "level 2 starts through screen 5";
+    for (int n = 0; n < 3; ++n) run.frame();
+    run.next().typed('p');
+    run.frame(300);
+    EXPECT_TRUE(run.state().input.paused);
+    ASSERT_TRUE(run.holdUntil(Key::Escape, std::nullopt, ScreenId::Outcome)) << "giving up";
+    EXPECT_EQ(run.state().world.levelOutcome, LevelOutcome::Aborted);
+    EXPECT_EQ(run.state().world.elapsedMs, 150) << "the clock stood still while paused";
+    ASSERT_TRUE(run.runUntil(ScreenId::MainMenu)) << "the outcome returns to the main menu";
+    ASSERT_TRUE(run.holdUntil(Key::Escape, std::nullopt, ScreenId::TitleMenu)) << "back to the title menu";
     // Up from the first option selects the last one, "exit".
-    form.input().press(InputBit::Up);
-    form.timerTick(50);
-    form.input().release(InputBit::Up);
-    ASSERT_TRUE(pressUntil(form, Key::Enter, 8));
-    form.timerTick(50);
-    EXPECT_GE(window.closeRequests, 1);
+    run.next().bitDown(InputBit::Up);
+    run.frame();
+    run.next().bitUp(InputBit::Up);
+    ASSERT_TRUE(run.holdUntil(Key::Enter, enterBit, ScreenId::LeaveGame));
+    run.frame();
+    EXPECT_GE(run.window.closeRequests, 1);
 
-    form.formClose();
+    // The same frames from a fresh start give the same state, frame for frame.
+    Session replay(folder);
+    ASSERT_TRUE(replay.ok);
+    std::vector<GameState> states;
+    {
+        Session again(folder);
+        for (const auto& [input, lag] : run.recording) {
+            again.form().runFrame(input, lag);
+            states.push_back(again.state());
+        }
+    }
+    for (std::size_t i = 0; i < run.recording.size(); ++i) {
+        replay.form().runFrame(run.recording[i].first, run.recording[i].second);
+        ASSERT_TRUE(replay.state() == states[i]) << "frame " << i;
+    }
+    EXPECT_TRUE(replay.state() == run.state());
+    EXPECT_EQ(replay.window.closeRequests, run.window.closeRequests);
+
+    run.form().formClose();
     EXPECT_EQ(folder.read("playersnames.grf").size(), 12u + 6 + 3);
-    EXPECT_TRUE(window.errorBoxes.empty());
+    EXPECT_TRUE(run.window.errorBoxes.empty());
+}
+
+TEST(MainForm, AKeyTappedBetweenTwoFramesIsSeenByTheNextFrame) {
+    test::TestDataFolder folder;
+    writeAnn(folder);
+    Session run(folder);
+    ASSERT_TRUE(run.ok);
+    // Each tap goes down and up before any frame sees it.
+    auto tapEnter = [&run] {
+        run.next().bitDown(InputBit::Button2);
+        run.next().keyDown(Key::Enter, {});
+        run.next().typed('\r');
+        run.next().bitUp(InputBit::Button2);
+        run.next().keyUp(Key::Enter, {});
+        run.frame();
+        run.frame();
+    };
+    tapEnter();
+    EXPECT_EQ(run.screen(), ScreenId::TitleMenu);
+    tapEnter();
+    EXPECT_EQ(run.screen(), ScreenId::MainMenu);
+    EXPECT_FALSE(run.state().input.enterPressed) << "the release still happened, after the frame";
+    EXPECT_FALSE(run.state().inputBits.isSet(InputBit::Button1));
+    EXPECT_FALSE(run.state().inputBits.isSet(InputBit::Button2));
 }
 
 }  // namespace

@@ -24,20 +24,20 @@ TEST(Messages, TableHoldsTheExactTexts) {
 TEST(Messages, TipsAreSkippedWhileTipsAreOffOtherMessagesAlwaysShow) {
     TestGame t;
     Game& g = t.game;
-    g.settings.tipsEnabled = false;
+    g.state.settings.tipsEnabled = false;
     showMessage(g, 5);
     showMessage(g, 7);
-    EXPECT_EQ(g.messages.queueLength, 0);
-    EXPECT_FALSE(g.messages.tipShown[5]);
+    EXPECT_EQ(g.state.messages.queueLength, 0);
+    EXPECT_FALSE(g.state.messages.tipShown[5]);
     showMessage(g, 8);  // not a tip
-    EXPECT_EQ(g.messages.queueLength, 1);
-    g.settings.tipsEnabled = true;
+    EXPECT_EQ(g.state.messages.queueLength, 1);
+    g.state.settings.tipsEnabled = true;
     showMessage(g, 5);
-    EXPECT_EQ(g.messages.queueLength, 2);
-    EXPECT_TRUE(g.messages.tipShown[5]);
+    EXPECT_EQ(g.state.messages.queueLength, 2);
+    EXPECT_TRUE(g.state.messages.tipShown[5]);
     showMessage(g, 0);
     showMessage(g, 101);
-    EXPECT_EQ(g.messages.queueLength, 2) << "numbers outside 1..100 are ignored";
+    EXPECT_EQ(g.state.messages.queueLength, 2) << "numbers outside 1..100 are ignored";
 }
 
 TEST(Messages, AnEleventhMessageIsLostAndEachShownMessagePlaysTheCue) {
@@ -45,9 +45,9 @@ TEST(Messages, AnEleventhMessageIsLostAndEachShownMessagePlaysTheCue) {
     Game& g = t.game;
     test::readySounds(t, {"aparemesaj"});
     for (int i = 0; i < 11; ++i) showMessage(g, 14 + i);
-    EXPECT_EQ(g.messages.queueLength, 10);
-    EXPECT_EQ(g.messages.msgQueue[9].number, 23);
-    EXPECT_FALSE(g.messages.tipShown[24]);
+    EXPECT_EQ(g.state.messages.queueLength, 10);
+    EXPECT_EQ(g.state.messages.msgQueue[9].number, 23);
+    EXPECT_FALSE(g.state.messages.tipShown[24]);
     EXPECT_EQ(t.sound.count("play:aparemesaj"), 10);
 }
 
@@ -78,31 +78,31 @@ TEST(Messages, TheEntryThatMovesUpIsAgedInTheSamePassOnce) {
 TEST(Messages, OverlayStacksBackdropsDownwardsFrom10In25PixelSteps) {
     TestGame t;
     Game& g = t.game;
-    g.perslist.items.push_back(test::makePicture("mesajfond", 500, 20, test::kMesajfondColor));
+    g.services.perslist.items.push_back(test::makePicture("mesajfond", 500, 20, test::kMesajfondColor));
     showMessage(g, 14);
     showMessage(g, 15);
     drawMessages(g);
     Color backdrop = test::kMesajfondColor & 0xFFFFFF;
-    EXPECT_EQ(g.surface.pixel(70, 10), backdrop);
-    EXPECT_EQ(g.surface.pixel(569, 29), backdrop);
-    EXPECT_EQ(g.surface.pixel(70, 35), backdrop);
-    EXPECT_EQ(g.surface.pixel(69, 10), 0u);
-    EXPECT_EQ(g.surface.pixel(70, 60), 0u);
+    EXPECT_EQ(g.services.surface.pixel(70, 10), backdrop);
+    EXPECT_EQ(g.services.surface.pixel(569, 29), backdrop);
+    EXPECT_EQ(g.services.surface.pixel(70, 35), backdrop);
+    EXPECT_EQ(g.services.surface.pixel(69, 10), 0u);
+    EXPECT_EQ(g.services.surface.pixel(70, 60), 0u);
 }
 
 TEST(Messages, TextIsCentredOnX320InMaroon) {
     TestGame t;
     Game& g = t.game;
     std::string error;
-    ASSERT_TRUE(g.fonts.load(QM_TEST_FONT, error)) << error;
-    g.surface.setFontEngine(&g.fonts);
-    fillMessageTexts(g.messages);
+    ASSERT_TRUE(g.services.fonts.load(QM_TEST_FONT, error)) << error;
+    g.services.surface.setFontEngine(&g.services.fonts);
+    fillMessageTexts(g.state.messages);
     showMessage(g, 14);
     drawMessages(g);
     int minX = 640, maxX = -1;
     for (int y = 0; y < 35; ++y) {
         for (int x = 0; x < 640; ++x) {
-            Color c = g.surface.pixel(x, y);
+            Color c = g.services.surface.pixel(x, y);
             if (c == 0) continue;
             EXPECT_EQ(c & 0x00FFFF, 0u) << "only shades of red (maroon text, anti-aliased) at " << x << "," << y;
             minX = std::min(minX, x);
@@ -119,16 +119,16 @@ TEST(Messages, InfotronTipShowsTwoThenFourThenSevenThenNothingUntilReset) {
     std::vector<int> shown;
     for (int i = 0; i < 4; ++i) {
         infotronDestroyedTip(g);
-        shown.push_back(g.messages.msgQueue[g.messages.queueLength - 1].number);
+        shown.push_back(g.state.messages.msgQueue[g.state.messages.queueLength - 1].number);
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 4, 7, 7}));
-    EXPECT_EQ(g.messages.queueLength, 3);
+    EXPECT_EQ(g.state.messages.queueLength, 3);
     exitTip(g);
     exitTip(g);
-    EXPECT_EQ(g.messages.queueLength, 4);
-    clearMessages(g.messages);
+    EXPECT_EQ(g.state.messages.queueLength, 4);
+    clearMessages(g.state.messages);
     infotronDestroyedTip(g);
-    EXPECT_EQ(g.messages.msgQueue[0].number, 2);
+    EXPECT_EQ(g.state.messages.msgQueue[0].number, 2);
 }
 
 }  // namespace

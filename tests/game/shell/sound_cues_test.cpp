@@ -19,7 +19,7 @@ TEST(SoundCues, PlayAndStopByNameOnlyWhileSoundsAreOn) {
     playSound(g, "no such sound");
     stopSound(g, "");
     EXPECT_EQ(t.sound.calls, (std::vector<std::string>{"play:vantrel", "play:vantrel", "stop:vantrel"}));
-    g.settings.soundsEnabled = false;
+    g.state.settings.soundsEnabled = false;
     playSound(g, "click");
     stopSound(g, "vantrel");
     EXPECT_EQ(t.sound.calls.size(), 3u);
@@ -28,8 +28,8 @@ TEST(SoundCues, PlayAndStopByNameOnlyWhileSoundsAreOn) {
 TEST(SoundCues, NothingPlaysBeforeTheDeviceIsReady) {
     TestGame t;
     Game& g = t.game;
-    g.settings.soundsEnabled = true;
-    g.sounds.items.push_back(test::makeSound("click"));
+    g.state.settings.soundsEnabled = true;
+    g.services.sounds.items.push_back(test::makeSound("click"));
     playSound(g, "click");
     EXPECT_TRUE(t.sound.calls.empty());
 }

@@ -51,8 +51,8 @@ TEST(Startup, DataFileCheckReportsTheFirstMissingFileInOrder) {
         EXPECT_FALSE(formCreate(t.game, folder.dir()));
         ASSERT_EQ(t.window.errorBoxes.size(), 1u);
         EXPECT_EQ(t.window.errorBoxes[0], c.message + kHelp);
-        EXPECT_EQ(t.game.shell.state, -1) << "no state is entered";
-        EXPECT_FALSE(t.game.shell.timerEnabled);
+        EXPECT_FALSE(t.game.state.shell.screen.has_value()) << "no state is entered";
+        EXPECT_FALSE(t.game.state.shell.timerEnabled);
         formClose(t.game);
         EXPECT_EQ(folder.exists("playersnames.grf"), false) << "nothing is saved after a failed start";
     }
@@ -74,38 +74,38 @@ TEST(Startup, CreationSetsTheDefaultsLoadsTheDataAndEntersTheSplash) {
     Game& g = t.game;
     ASSERT_TRUE(formCreate(g, folder.path("").string()));  // a folder without the trailing separator
     EXPECT_TRUE(t.window.errorBoxes.empty());
-    EXPECT_EQ(g.shell.dataDir, folder.dir());
-    EXPECT_EQ(g.shell.state, 0);
-    EXPECT_TRUE(g.shell.timerEnabled);
-    EXPECT_EQ(g.random.next(), Random(t.window.clock).next()) << "seeded from the clock";
-    EXPECT_EQ(g.roster.rosterCount, 0);
-    EXPECT_EQ(g.roster.playerNames[100], "----------Noname----------");
-    EXPECT_EQ(g.roster.playerProgress[57], 1);
-    EXPECT_EQ(g.roster.currentPlayer, 1);
-    EXPECT_EQ(g.roster.gameSpeed, 300);
-    EXPECT_TRUE(g.settings.isEddie && g.settings.tipsEnabled);
-    EXPECT_FALSE(g.settings.soundsEnabled);
-    EXPECT_EQ(g.mainMenu.selectedLevel, 1);
-    EXPECT_EQ(g.shell.tileAnimSpeed[70], 150);
-    EXPECT_EQ(g.messages.messageTexts[14], "Sounds enabled");
-    EXPECT_EQ(g.messages.queueLength, 0);
-    EXPECT_NE(g.meniulist.find("vantrel"), nullptr);
-    EXPECT_NE(g.perslist.find("mesajfond"), nullptr);
-    ASSERT_NE(g.playerSprite, nullptr);
-    EXPECT_EQ(g.playerSprite->z, 2);
-    EXPECT_EQ(g.playerSprite->width, 40);
-    EXPECT_EQ(g.playerSprite->x, 180.0);
-    EXPECT_EQ(g.playerSprite->y, 180.0);
-    EXPECT_EQ(g.levels.levelsFileName, "quillmoor.lev");
-    EXPECT_EQ(g.levels.levelCount(), 3);
-    EXPECT_EQ(g.levels.levelNames[2], "Level 3");
-    EXPECT_TRUE(g.input.playerMortal);
-    EXPECT_EQ(g.title.titleChoice, 1);
-    EXPECT_EQ(g.title.smSlideX, -400.0);
-    EXPECT_EQ(g.title.m2SlideX, 640.0);
-    EXPECT_EQ(g.title.bombaSlideY, -600.0);
-    EXPECT_EQ(g.title.titleItemsY, 480.0);
-    EXPECT_FALSE(g.splash.splashSoundPlayed);
+    EXPECT_EQ(g.state.shell.dataDir, folder.dir());
+    EXPECT_EQ(g.state.shell.screen, ScreenId::Splash);
+    EXPECT_TRUE(g.state.shell.timerEnabled);
+    EXPECT_EQ(g.state.random.next(), Random(t.window.clock).next()) << "seeded from the clock";
+    EXPECT_EQ(g.state.roster.rosterCount, 0);
+    EXPECT_EQ(g.state.roster.playerNames[100], "----------Noname----------");
+    EXPECT_EQ(g.state.roster.playerProgress[57], 1);
+    EXPECT_EQ(g.state.roster.currentPlayer, 1);
+    EXPECT_EQ(g.state.roster.gameSpeed, 300);
+    EXPECT_TRUE(g.state.settings.isEddie && g.state.settings.tipsEnabled);
+    EXPECT_FALSE(g.state.settings.soundsEnabled);
+    EXPECT_EQ(g.state.levels.selectedLevel, 1);
+    EXPECT_EQ(g.state.shell.tileAnimSpeed[70], 150);
+    EXPECT_EQ(g.state.messages.messageTexts[14], "Sounds enabled");
+    EXPECT_EQ(g.state.messages.queueLength, 0);
+    EXPECT_NE(g.services.meniulist.find("vantrel"), nullptr);
+    EXPECT_NE(g.services.perslist.find("mesajfond"), nullptr);
+    ASSERT_NE(g.services.playerSprite, nullptr);
+    EXPECT_EQ(g.services.playerSprite->z, 2);
+    EXPECT_EQ(g.services.playerSprite->width, 40);
+    EXPECT_EQ(g.services.playerSprite->x, 180.0);
+    EXPECT_EQ(g.services.playerSprite->y, 180.0);
+    EXPECT_EQ(g.state.levels.levelsFileName, "quillmoor.lev");
+    EXPECT_EQ(g.state.levels.levelCount(), 3);
+    EXPECT_EQ(g.state.levels.levelNames[2], "Level 3");
+    EXPECT_TRUE(g.state.input.playerMortal);
+    EXPECT_EQ(g.state.title.titleChoice, 1);
+    EXPECT_EQ(g.state.title.smSlideX, -400.0);
+    EXPECT_EQ(g.state.title.m2SlideX, 640.0);
+    EXPECT_EQ(g.state.title.bombaSlideY, -600.0);
+    EXPECT_EQ(g.state.title.titleItemsY, 480.0);
+    EXPECT_FALSE(g.state.splash.splashSoundPlayed);
     EXPECT_TRUE(t.sound.calls.empty()) << "sounds stay off as configured";
 }
 
@@ -114,11 +114,11 @@ TEST(Startup, RosterSetsTheSpeedTheAnimationTableAndTheSelectedLevel) {
     folder.write("playersnames.grf", rosterBytes(2, 400));
     TestGame t;
     ASSERT_TRUE(formCreate(t.game, folder.dir()));
-    EXPECT_EQ(t.game.roster.rosterCount, 2);
-    EXPECT_EQ(t.game.roster.gameSpeed, 400);
-    EXPECT_EQ(t.game.shell.tileAnimSpeed[75], 200);
-    EXPECT_EQ(t.game.mainMenu.selectedLevel, 2);
-    EXPECT_EQ(t.game.messages.queueLength, 0);
+    EXPECT_EQ(t.game.state.roster.rosterCount, 2);
+    EXPECT_EQ(t.game.state.roster.gameSpeed, 400);
+    EXPECT_EQ(t.game.state.shell.tileAnimSpeed[75], 200);
+    EXPECT_EQ(t.game.state.levels.selectedLevel, 2);
+    EXPECT_EQ(t.game.state.messages.queueLength, 0);
 }
 
 TEST(Startup, ConfiguredSoundsStartOrFallBackToMessage20) {
@@ -128,12 +128,12 @@ TEST(Startup, ConfiguredSoundsStartOrFallBackToMessage20) {
         TestGame t;
         t.sound.initWorks = deviceWorks;
         ASSERT_TRUE(formCreate(t.game, folder.dir()));
-        EXPECT_FALSE(t.game.settings.isEddie);
-        EXPECT_EQ(t.game.settings.soundsEnabled, deviceWorks);
+        EXPECT_FALSE(t.game.state.settings.isEddie);
+        EXPECT_EQ(t.game.state.settings.soundsEnabled, deviceWorks);
         EXPECT_EQ(t.sound.count("load"), deviceWorks ? 1 : 0);
-        EXPECT_EQ(t.game.messages.queueLength, deviceWorks ? 0 : 1);
+        EXPECT_EQ(t.game.state.messages.queueLength, deviceWorks ? 0 : 1);
         if (!deviceWorks) {
-            EXPECT_EQ(t.game.messages.msgQueue[0].number, 20);
+            EXPECT_EQ(t.game.state.messages.msgQueue[0].number, 20);
         }
     }
 }
@@ -146,7 +146,7 @@ TEST(Startup, DamagedPackageOrLevelsFileGivesAnErrorBoxNamingTheFile) {
         EXPECT_FALSE(formCreate(t.game, folder.dir())) << name;
         ASSERT_EQ(t.window.errorBoxes.size(), 1u) << name;
         EXPECT_NE(t.window.errorBoxes[0].find(name), std::string::npos) << t.window.errorBoxes[0];
-        EXPECT_EQ(t.game.shell.state, -1);
+        EXPECT_FALSE(t.game.state.shell.screen.has_value());
     }
     TestDataFolder empty;
     empty.writeLevels(0);
@@ -160,11 +160,11 @@ TEST(Startup, MissingFontMeansNoTextButTheGameRuns) {
     TestDataFolder folder;
     TestGame t;
     ASSERT_TRUE(formCreate(t.game, folder.dir()));
-    EXPECT_EQ(t.game.surface.fontEngine(), nullptr);
+    EXPECT_EQ(t.game.services.surface.fontEngine(), nullptr);
     std::filesystem::copy_file(QM_TEST_FONT, folder.path("LiberationSans-Regular.ttf"));
     TestGame withFont;
     ASSERT_TRUE(formCreate(withFont.game, folder.dir()));
-    EXPECT_EQ(withFont.game.surface.fontEngine(), &withFont.game.fonts);
+    EXPECT_EQ(withFont.game.services.surface.fontEngine(), &withFont.game.services.fonts);
 }
 
 TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
@@ -182,20 +182,20 @@ TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
         EXPECT_EQ(folder.read("playersnames.grf" + suffix).size(), shortRoster.size()) << run;
         EXPECT_FALSE(folder.exists("playersnames.grf"));
         EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText()) << "defaults written so the next start works";
-        EXPECT_TRUE(t.game.settings.isEddie) << "defaults";
-        EXPECT_EQ(t.game.roster.rosterCount, 0);
-        EXPECT_EQ(t.game.roster.gameSpeed, 300);
+        EXPECT_TRUE(t.game.state.settings.isEddie) << "defaults";
+        EXPECT_EQ(t.game.state.roster.rosterCount, 0);
+        EXPECT_EQ(t.game.state.roster.gameSpeed, 300);
         // The player is told, after the front-end reset so that the notices stay on screen; a
         // notice wider than the message strip takes several lines, each fitting the strip.
-        const Messages& m = t.game.messages;
+        const Messages& m = t.game.state.messages;
         std::string rosterNotice, configNotice;
         for (int i = 0; i < m.queueLength; ++i) {
             int number = m.msgQueue[i].number;
             const std::string& line = m.messageTexts[number];
-            int width = t.game.surface.textWidth(line, FontSpec{"Arial", 10});
+            int width = t.game.services.surface.textWidth(line, FontSpec{"Arial", 10});
             if (width == 0) width = static_cast<int>(line.size()) * 7;
             EXPECT_LE(width, kMessageLineWidth) << line;
-            std::string& notice = number >= kMsgRosterDamaged ? rosterNotice : configNotice;
+            std::string& notice = number >= messageNumber(MessageId::RosterDamaged) ? rosterNotice : configNotice;
             notice += (notice.empty() ? "" : " ") + line;
         }
         const int noticeLines = m.queueLength;
@@ -206,9 +206,9 @@ TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
         EXPECT_NE(configNotice.find("\";\""), std::string::npos) << configNotice;
         // The backend initialises the surface after creation: the notices survive its reset once.
         surfaceInitialize(t.game);
-        EXPECT_EQ(t.game.messages.queueLength, noticeLines);
+        EXPECT_EQ(t.game.state.messages.queueLength, noticeLines);
         surfaceInitialize(t.game);
-        EXPECT_EQ(t.game.messages.queueLength, 0);
+        EXPECT_EQ(t.game.state.messages.queueLength, 0);
     }
     EXPECT_EQ(folder.read("Quillmoor.Cfg.damaged"), damagedConfig) << "the first kept copy is still there";
 }
@@ -225,10 +225,10 @@ TEST(Startup, RosterOfMoreThan100PlayersIsKeptAsideAndItsFirst100Read) {
     folder.write("playersnames.grf", bytes);
     TestGame t;
     ASSERT_TRUE(formCreate(t.game, folder.dir()));
-    EXPECT_EQ(t.game.roster.rosterCount, 100);
-    EXPECT_EQ(t.game.roster.playerNames[100], "Player100");
+    EXPECT_EQ(t.game.state.roster.rosterCount, 100);
+    EXPECT_EQ(t.game.state.roster.playerNames[100], "Player100");
     EXPECT_EQ(folder.read("playersnames.grf.damaged").size(), bytes.size());
-    const Messages& m = t.game.messages;
+    const Messages& m = t.game.state.messages;
     ASSERT_GE(m.queueLength, 1);
     std::string notice;
     for (int i = 0; i < m.queueLength; ++i) notice += m.messageTexts[m.msgQueue[i].number] + " ";
@@ -240,10 +240,10 @@ TEST(Startup, MissingRosterIsTheQuietFirstStartAndCloseWritesBothFiles) {
     TestDataFolder folder;
     TestGame t;
     ASSERT_TRUE(formCreate(t.game, folder.dir()));
-    EXPECT_EQ(t.game.messages.queueLength, 0);
-    t.game.roster.rosterCount = 1;
-    t.game.roster.playerNames[1] = "Ann";
-    t.game.settings.tipsEnabled = false;
+    EXPECT_EQ(t.game.state.messages.queueLength, 0);
+    t.game.state.roster.rosterCount = 1;
+    t.game.state.roster.playerNames[1] = "Ann";
+    t.game.state.settings.tipsEnabled = false;
     formClose(t.game);
     EXPECT_TRUE(t.window.errorBoxes.empty());
     EXPECT_EQ(folder.read("playersnames.grf").size(), 12u + 6 + 3);

@@ -8,6 +8,15 @@
 namespace qm {
 namespace {
 
+// The bits after the gathered edges are applied in order, as the game applies them.
+void apply(FrameInput& input, InputBits& bits) {
+    for (const InputEvent& e : input.events) {
+        if (e.kind == InputEvent::Kind::BitDown) bits.set(e.bit);
+        if (e.kind == InputEvent::Kind::BitUp) bits.clear(e.bit);
+    }
+    input.clear();
+}
+
 SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, bool repeat) {
     SDL_Event e{};
     e.type = type;
@@ -18,22 +27,24 @@ SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, bool repeat) {
 
 TEST(SdlInput, KeysReportEdgesAndRepeatsAreNoEdges) {
     SdlInput sdl;
-    InputDevice in;
-    sdl.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_8, false), in);
-    sdl.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, false), in);
-    in.update();
+    FrameInput frame;
+    InputBits in;
+    sdl.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_8, false), frame);
+    sdl.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, false), frame);
+    apply(frame, in);
     EXPECT_TRUE(in.isSet(InputBit::Up));
     EXPECT_TRUE(in.isSet(InputBit::Button2));
 
     // Between edges the bits keep what the program set: a repeat does not set Up again.
     in.clear(InputBit::Up);
-    sdl.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_8, true), in);
-    in.update();
+    sdl.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_8, true), frame);
+    EXPECT_TRUE(frame.empty());
+    apply(frame, in);
     EXPECT_FALSE(in.isSet(InputBit::Up));
 
-    sdl.handle(keyEvent(SDL_KEYUP, SDL_SCANCODE_RETURN, false), in);
-    sdl.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_A, false), in);  // not bound
-    in.update();
+    sdl.handle(keyEvent(SDL_KEYUP, SDL_SCANCODE_RETURN, false), frame);
+    sdl.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_A, false), frame);  // not bound
+    apply(frame, in);
     EXPECT_EQ(in.bits(), 0u);
 }
 
@@ -54,13 +65,14 @@ protected:
     }
     void pump() {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) sdl_.handle(e, in_);
-        in_.update();
+        while (SDL_PollEvent(&e)) sdl_.handle(e, frame_);
+        apply(frame_, in_);
     }
     bool set(InputBit bit) const { return in_.isSet(bit); }
 
     SdlInput sdl_;
-    InputDevice in_;
+    FrameInput frame_;
+    InputBits in_;
     int device_ = -1;
     SDL_Joystick* stick_ = nullptr;
 };

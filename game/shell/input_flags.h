@@ -1,0 +1,45 @@
+// Flags and values the key and mouse handlers set for the screens to read.
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+// Edge flags (escPressed, upPressed, downPressed, keyA, keySemicolon, keyPeriod, mouseMoved)
+// last one frame: the frame driver clears them after the screen ran. The others are states
+// that the handlers, the screens or the front-end reset change.
+struct InputFlags {
+    bool paused = false;
+    bool showFps = false;
+    bool playerMortal = true;
+    bool cheatMode = false;
+    int cheatBannerMs = 0;
+    bool cheatCapture = false;
+    std::string typedKeys;
+    bool escPressed = false;
+    bool enterPressed = false;
+    bool spaceHeld = false;
+    bool ctrlHeld = false;
+    bool pageUpHeld = false;
+    bool pageDownHeld = false;
+    bool upPressed = false;
+    bool downPressed = false;
+    bool helpRequested = false;
+    int infoPage = 1;              // the information page to show; F1 asks for page 7
+    bool charSelectRequested = false;
+    char lastChar = 0;
+    bool keyA = false;
+    bool keySemicolon = false;
+    bool keyPeriod = false;
+    int mouseX = 0;
+    int mouseY = 0;
+    bool mouseMoved = false;
+    bool mouseDown = false;
+    int mouseRepeatMs = 0;
+    bool nameEntryActive = false;  // a player name is being typed in the main menu
+    bool clickThisFrame = false;   // input button 1 was down at this frame (the screens set it)
+
+    bool operator==(const InputFlags&) const = default;
+};
+
+}  // namespace qm

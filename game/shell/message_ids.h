@@ -1,0 +1,41 @@
+// The numbers of the on-screen messages, by name.
+#pragma once
+
+namespace qm {
+
+enum class MessageId : int {
+    InfotronDestroyedTip1 = 2,
+    ExitTip = 3,
+    InfotronDestroyedTip2 = 4,
+    NoWayOutTip = 5,
+    WayOutTip = 6,
+    InfotronDestroyedTip3 = 7,
+    LastTip = 7,  // numbers up to here are tips
+    SoundsEnabled = 14,
+    SoundsDisabled = 15,
+    RedLevel = 16,
+    EnterNameFirst = 17,
+    ClickNameField = 18,
+    NameTooShort = 19,
+    SoundFailed = 20,
+    UseExitOption = 21,
+    InvincibleOn = 23,
+    InvincibleOff = 24,
+    TipsOn = 25,
+    TipsOff = 26,
+    EditEmptySlot = 27,
+    DeleteEmptySlot = 28,
+    NoNameToEdit = 29,
+    NoNameToDelete = 30,
+    // Start-up notices about files that were damaged and kept aside; their texts are written
+    // when shown. A notice too wide for one line takes up to kNoticeLines numbers in a row.
+    ConfigDamaged = 31,
+    RosterDamaged = 34,
+};
+
+inline constexpr int kNoticeLines = 3;
+static_assert(static_cast<int>(MessageId::RosterDamaged) == static_cast<int>(MessageId::ConfigDamaged) + kNoticeLines);
+
+constexpr int messageNumber(MessageId id) { return static_cast<int>(id); }
+
+}  // namespace qm

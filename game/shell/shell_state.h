@@ -1,0 +1,35 @@
+// The shell's own state: the data folder, the installed screen, the timer and the animation tables.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/shell/screen_id.h"
+
+namespace qm {
+
+struct Game;
+
+// A screen's per-frame procedure, given the elapsed milliseconds of the frame.
+using StateProc = void (*)(Game& game, int lag);
+
+inline constexpr int kTileCodeCount = 256;  // animation tables cover tile codes 0..255
+
+struct ShellState {
+    std::string dataDir;              // folder of the executable, with a trailing separator
+    StateProc stateProc = nullptr;    // the installed screen's frame procedure
+    std::optional<ScreenId> screen;   // the installed screen; none before the first switch
+    bool created = false;             // window creation went through; only then is anything saved
+    // Messages queued during window creation (sound failure, damaged files). The backend's first
+    // surface initialise empties the queue, so it queues them again once.
+    std::vector<int> startupNotices;
+    bool timerEnabled = false;        // the frame timer is created disabled
+    std::array<int, kTileCodeCount> tileFrames{};
+    std::array<int, kTileCodeCount> tileAnimSpeed{};
+
+    bool operator==(const ShellState&) const = default;
+};
+
+}  // namespace qm
