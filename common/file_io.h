@@ -4,24 +4,57 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace qm {
 
-// Reads the whole file. Fails (with a message naming the file) when it cannot be opened,
-// cannot be read, or is larger than maxBytes.
+// Reads the whole file. Fails (with a message naming the file) when it cannot be opened, is a
+// folder or anything else that is not a regular file (a FIFO or a device is refused at once,
+// never waited on), cannot be read, or is larger than maxBytes.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
                    std::uint64_t maxBytes = 256u * 1024u * 1024u);
 
-// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it
-// over `path`. On any failure the old file is left as it was and the temporary is removed.
+// Reads at most maxBytes from the start of a regular file; a longer file is not an error.
+// `wholeFile` tells whether every byte of the file was read.
+bool readFileStart(const std::string& path, std::vector<std::uint8_t>& bytes, bool& wholeFile, std::string& error,
+                   std::uint64_t maxBytes);
+
+// Saves as a QSaveFile does. The bytes go to a temporary file in the target's folder, which is
+// flushed to disk and renamed over the target; then the folder itself is flushed, so that a
+// power cut after a save reported as done cannot bring the old file back. On any failure the old
+// file is left as it was, byte for byte, and the temporary is removed.
+// - A target that is a symbolic link is written through the link: the file it points to is
+//   replaced and the link stays.
+// - A target that exists but is read-only, a folder or not a regular file is refused with a
+//   message saying so.
+// - Temporary files that earlier saves of a program of ours left behind when they were killed
+//   (their process is gone) are removed from the folder before saving.
 bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
 
-// True when the file exists and can be opened for reading.
+// True when the path names a regular file that can be opened for reading. A folder, a FIFO or a
+// device is not one (and is never waited on).
 bool fileReadable(const std::string& path);
 
 // Looks up `name` inside `folder` without regard to letter case; returns the real path when
 // found, else folder + name.
 std::string findFileNoCase(const std::string& folder, const std::string& name);
+
+// Text as it can be printed in a one-line message: control characters (NUL, line breaks, ...),
+// DEL and bytes that are not part of valid UTF-8 become \xNN; everything else stays.
+std::string escapeForMessage(std::string_view text);
+
+// The system calls a save makes, replaceable so that tests can make each one fail. Every field
+// starts as the real call; `fsync` is used for the temporary file and then for its folder.
+struct SaveSystemCalls {
+    int (*mkstemp)(char* nameTemplate);
+    ssize_t (*write)(int fd, const void* data, size_t size);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+};
+SaveSystemCalls& saveSystemCalls();
 
 }  // namespace qm

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include <zlib.h>
+
 // Only PNG is ever decoded: fewer decoders, fewer ways for a damaged file to hurt.
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
@@ -38,13 +40,46 @@ std::uint32_t be32(std::span<const std::uint8_t> b, std::size_t at) {
            std::uint32_t(b[at + 3]);
 }
 
+// The decoder skips both checksums a PNG carries, so a damaged file would give changed pixels.
+// This inflates the image data (throwing the output away, at most `limit` bytes of it) only to
+// see that the zlib stream is whole and that its Adler-32 checksum matches.
+bool checkImageData(const std::vector<std::uint8_t>& idat, std::uint64_t limit, std::string& error) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) {
+        error = "PNG image data cannot be checked: out of memory";
+        return false;
+    }
+    z.next_in = const_cast<Bytef*>(idat.data());
+    z.avail_in = static_cast<uInt>(idat.size());
+    std::vector<std::uint8_t> scratch(65536);
+    int result = Z_OK;
+    while (result == Z_OK) {
+        z.next_out = scratch.data();
+        z.avail_out = static_cast<uInt>(scratch.size());
+        result = inflate(&z, Z_NO_FLUSH);
+        if (result == Z_BUF_ERROR && z.avail_in == 0) break;  // the data ends inside the stream
+        if (z.total_out > limit) break;
+    }
+    const bool whole = result == Z_STREAM_END;
+    const std::uint64_t out = z.total_out;
+    const std::string why = z.msg ? z.msg : "";
+    inflateEnd(&z);
+    if (whole) return true;
+    if (out > limit) error = "PNG image data inflates to more than the picture can hold";
+    else if (result == Z_DATA_ERROR) error = "PNG image data is damaged (" + why + ")";
+    else error = "PNG image data ends before its compressed stream does";
+    return false;
+}
+
 // Walks the chunks before the decoder sees them. The decoder trusts chunk lengths when it sizes
 // its buffers, so a 40-byte file claiming a 2 GB chunk would cost 2 GB; here every chunk must lie
 // inside the data, and the compressed image data must be large enough to inflate to the
-// picture's size (deflate never packs more than about 1032 to 1).
+// picture's size (deflate never packs more than about 1032 to 1). Every chunk's CRC and the
+// image data's zlib checksum must match.
 bool checkChunks(std::span<const std::uint8_t> bytes, int width, int height, std::string& error) {
     std::size_t pos = 8;
     std::uint64_t idat = 0;
+    std::vector<std::uint8_t> imageData;
     int bitsPerPixel = 0;
     for (;;) {
         if (bytes.size() - pos < 12) {
@@ -58,6 +93,13 @@ bool checkChunks(std::span<const std::uint8_t> bytes, int width, int height, std
                     std::to_string(length) + " bytes runs past the end of the data";
             return false;
         }
+        // The CRC covers the type and the data.
+        const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0L, type, static_cast<uInt>(4 + length)));
+        if (crc != be32(bytes, pos + 8 + length)) {
+            error = "PNG chunk \"" + std::string(reinterpret_cast<const char*>(type), 4) + "\" at byte " +
+                    std::to_string(pos) + " is damaged (its CRC does not match)";
+            return false;
+        }
         if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13) {
             const int depth = bytes[pos + 16], colourType = bytes[pos + 17];
             const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
@@ -68,6 +110,7 @@ bool checkChunks(std::span<const std::uint8_t> bytes, int width, int height, std
                 return false;
             }
             idat += length;
+            imageData.insert(imageData.end(), type + 4, type + 4 + length);
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             break;
         }
@@ -80,7 +123,8 @@ bool checkChunks(std::span<const std::uint8_t> bytes, int width, int height, std
                 " x " + std::to_string(height) + " picture";
         return false;
     }
-    return true;
+    // Interlaced pictures add a filter byte per row of each of their seven passes.
+    return checkImageData(imageData, 2 * raw + 7 * std::uint64_t(height) + 65536, error);
 }
 
 void appendBytes(void* context, void* data, int size) {

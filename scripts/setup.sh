@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
   qt6-base-dev
-  libzip-dev libpng-dev libstb-dev libfreetype-dev fonts-liberation2
+  libzip-dev zlib1g-dev libpng-dev libstb-dev libfreetype-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
@@ -28,5 +28,17 @@ else
   run() { sudo "$@"; }
 fi
 export DEBIAN_FRONTEND=noninteractive
-run apt-get update -qq
-run apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another install holding the package manager's lock makes this fail at once, rather than wait.
+apt_get() {
+  local log status=0
+  log=$(mktemp)
+  run apt-get -o DPkg::Lock::Timeout=0 "$@" 2>"$log" || status=$?
+  cat "$log" >&2
+  if [ "$status" -ne 0 ] && grep -qi "lock" "$log"; then
+    echo "The package manager is busy (another install is running): run 'make setup' again when it has finished." >&2
+  fi
+  rm -f "$log"
+  return "$status"
+}
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

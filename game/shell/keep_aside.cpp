@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,6 +29,29 @@ bool keepAside(const std::string& path, std::string& keptPath, std::string& erro
             return true;
         }
         error = path + ": cannot be kept aside as " + candidate + ": " + std::strerror(errno);
+        return false;
+    }
+    error = path + ": cannot be kept aside: too many kept copies already";
+    return false;
+}
+
+bool keepCopyAside(const std::string& path, std::string& keptPath, std::string& error) {
+    constexpr int kMaxTries = 1000;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        std::string candidate = path + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
+        if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            keptPath = candidate;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        // No hard link here (another file system, or one without them): copy, never over a kept copy.
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(candidate))) continue;
+        if (std::filesystem::copy_file(path, candidate, std::filesystem::copy_options::none, ec)) {
+            keptPath = candidate;
+            return true;
+        }
+        error = path + ": cannot be kept aside as " + candidate + ": " + ec.message();
         return false;
     }
     error = path + ": cannot be kept aside: too many kept copies already";

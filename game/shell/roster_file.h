@@ -12,7 +12,8 @@ namespace qm {
 
 inline constexpr const char* kRosterFileName = "playersnames.grf";
 inline constexpr int kRosterHeaderBytes = 12;
-// 12 header bytes and 100 records of at most 6 + 255 bytes: anything larger is not a roster.
+// The most the game reads of a roster file. 12 header bytes and 100 records of at most 6 + 255
+// bytes (26112) always fit, so a longer file (more than 100 players) is read as far as they go.
 inline constexpr std::uint64_t kMaxRosterBytes = 64 * 1024;
 
 struct RosterReadResult {

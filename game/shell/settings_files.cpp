@@ -1,6 +1,9 @@
 // Loading and saving the configuration and roster files at start-up and at close.
 #include "game/shell/settings_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "game/shell/config_file.h"
 #include "common/file_io.h"
 #include "game/shell/keep_aside.h"
@@ -15,7 +18,55 @@ std::string damagedNotice(const std::string& path, const std::string& what) {
     std::string kept, error;
     std::string notice = fileNameOf(path) + " is damaged (" + what + ")";
     if (keepAside(path, kept, error)) return notice + ": kept as " + fileNameOf(kept) + ", defaults used";
-    return notice + ": defaults used";
+    return notice + ": defaults used; it could not be kept aside, so it will not be overwritten";
+}
+
+// True when a regular file is at `path`. (A folder or the like is left for the save to refuse.)
+bool regularFileAt(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A roster file the game may replace: one it reads whole and without fault, of at most 100 players.
+bool rosterFileSound(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    bool whole = false;
+    std::string error;
+    if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes) || !whole) return false;
+    Roster scratch;
+    RosterReadResult result = parseRoster(bytes, scratch);
+    return result.ok && !result.overLimit;
+}
+
+bool configFileSound(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    Settings scratch;
+    return readWholeFile(path, bytes, error, kMaxConfigBytes) && parseConfig(bytes, scratch, error);
+}
+
+enum class SaveOutcome { Saved, NotKeptAside, Failed };
+
+// Saves over `path`, but never over a file there that does not read as sound: that one is kept
+// aside first (it stays in place until the save has gone through, and if the save fails the
+// kept copy is dropped again, so nothing changes). `keptPath` names the kept copy, if any.
+SaveOutcome saveKeepingDamaged(const std::string& path, std::span<const std::uint8_t> bytes,
+                               bool (*sound)(const std::string&), std::string& keptPath, std::string& error) {
+    keptPath.clear();
+    if (regularFileAt(path) && !sound(path)) {
+        std::string why;
+        if (!keepCopyAside(path, keptPath, why)) {
+            error = fileNameOf(path) + " was not saved: the file there is damaged and could not be kept aside (" +
+                    why + ")";
+            return SaveOutcome::NotKeptAside;
+        }
+    }
+    if (!saveFileAtomically(path, bytes, error)) {
+        if (!keptPath.empty()) ::unlink(keptPath.c_str());
+        keptPath.clear();
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
 }
 
 }  // namespace
@@ -25,46 +76,70 @@ std::string loadConfigFile(Game& game) {
     if (!fileReadable(path)) return fileNameOf(path) + " cannot be read: default settings used";
     std::vector<std::uint8_t> bytes;
     std::string error;
-    std::string notice;
+    std::string what;
     if (!readWholeFile(path, bytes, error, kMaxConfigBytes)) {
-        notice = damagedNotice(path, "too large or unreadable");
+        what = "too large or unreadable";
     } else if (!parseConfig(bytes, game.state.settings, error)) {
-        notice = damagedNotice(path, error);
+        what = error;
     } else {
         return "";
     }
     // The start-up check refuses to run without this file: put the defaults in its place at once,
-    // so that the next start works even if this run never reaches its close.
-    if (!fileReadable(path)) saveConfigFile(game, error);
-    return notice;
+    // so that the next start works even if this run never reaches its close. The damaged file is
+    // kept aside only when they could be saved; otherwise it stays, and the game still starts.
+    std::string notice = fileNameOf(path) + " is damaged (" + what + ")";
+    std::string kept;
+    switch (saveKeepingDamaged(path, formatConfig(game.state.settings), configFileSound, kept, error)) {
+    case SaveOutcome::Saved:
+        return notice + ": kept as " + fileNameOf(kept) + ", defaults used";
+    case SaveOutcome::NotKeptAside:
+        return notice + ": defaults used; it could not be kept aside, so it will not be overwritten";
+    case SaveOutcome::Failed:
+        break;
+    }
+    // The reason is what follows the file name in the message (the disk is full, ...).
+    const std::size_t colon = error.rfind(": ");
+    const std::string reason = colon == std::string::npos ? error : error.substr(colon + 2);
+    return notice + ": defaults used, but they could not be saved (" + reason + "); the file is left as it is";
 }
 
 std::string loadRosterFile(Game& game) {
     std::string path = findFileNoCase(game.state.shell.dataDir, kRosterFileName);
     if (!fileReadable(path)) return "";
+    // 100 records never need more than kMaxRosterBytes: a longer file is read as far as they go.
     std::vector<std::uint8_t> bytes;
+    bool whole = false;
     std::string error;
-    if (!readWholeFile(path, bytes, error, kMaxRosterBytes)) return damagedNotice(path, "too large or unreadable");
+    if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes)) return damagedNotice(path, "unreadable");
     RosterReadResult result = parseRoster(bytes, game.state.roster);
     if (!result.ok) return damagedNotice(path, result.error);
+    std::string notice;
     if (result.overLimit) {
-        std::string notice = fileNameOf(path) + " lists " + std::to_string(result.countInFile) +
-                             " players: the first 100 were read";
-        std::string kept;
-        if (keepAside(path, kept, error)) notice += ", the file was kept as " + fileNameOf(kept);
-        return notice;
+        notice = fileNameOf(path) + " lists " + std::to_string(result.countInFile) + " players: the first 100 were read";
+    } else if (!whole) {
+        notice = fileNameOf(path) + " is longer than its " + std::to_string(result.countInFile) +
+                 " players need: they were read";
+    } else {
+        return "";
     }
-    return "";
+    // Kept aside, so that the others are not lost by the next save.
+    std::string kept;
+    if (keepAside(path, kept, error)) return notice + ", the file was kept as " + fileNameOf(kept);
+    return notice + "; it could not be kept aside, so it will not be overwritten";
 }
 
 bool saveRosterFile(const Game& game, std::string& error) {
     std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
-    return saveFileAtomically(findFileNoCase(game.state.shell.dataDir, kRosterFileName), bytes, error);
+    std::string kept;
+    return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kRosterFileName), bytes, rosterFileSound, kept,
+                              error) == SaveOutcome::Saved;
 }
 
 bool saveConfigFile(const Game& game, std::string& error) {
     std::vector<std::uint8_t> bytes = formatConfig(game.state.settings);
-    return saveFileAtomically(findFileNoCase(game.state.shell.dataDir, kConfigFileName), bytes, error);
+    std::string kept;
+    return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kConfigFileName), bytes, configFileSound, kept,
+                              error) == SaveOutcome::Saved;
 }
 
 }  // namespace qm

@@ -7,16 +7,20 @@
 
 namespace qm {
 
-// Reads "Quillmoor.Cfg" from the data folder into the settings. A damaged file is kept aside,
-// the settings stay as they are and a file with them is written in its place. Returns a notice
-// for the player, or "" when all went well.
+// Reads "Quillmoor.Cfg" from the data folder into the settings. For a damaged file the settings
+// stay as they are and a file with them is written in its place, the damaged one being kept
+// aside; when either cannot be done, the damaged file stays as it is (so the next start still
+// finds one) and the notice says so. Returns a notice for the player, or "" when all went well.
 std::string loadConfigFile(Game& game);
 // Reads "playersnames.grf" into the roster. No file is the normal first start. A damaged file is
-// kept aside and the roster stays as it is; a file of more than 100 players gives its first 100
-// and is kept aside too, so that the others are not lost by the next save. Returns a notice
-// for the player, or "" when there is nothing to tell.
+// kept aside and the roster stays as it is; a file of more than 100 players (of any length) gives
+// its first 100 and is kept aside too, so that the others are not lost by the next save. Returns
+// a notice for the player, or "" when there is nothing to tell.
 std::string loadRosterFile(Game& game);
 
+// Save the roster / the settings at close. A file in the way that does not read as sound (damaged,
+// or a roster of more than 100 players) is never replaced unless it can be kept aside first;
+// otherwise nothing is saved and `error` says why.
 bool saveRosterFile(const Game& game, std::string& error);
 bool saveConfigFile(const Game& game, std::string& error);
 

@@ -3,15 +3,13 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/input_mapping.h"
 
 namespace qm {
 
 namespace {
 
-// Without vsync (a virtual display, some drivers) the loop would spin flat out; it waits out
-// the rest of this many milliseconds per frame instead.
-constexpr Uint64 kMinFrameMs = 8;
 // While the application is inactive nothing runs; the loop waits for events this long at a time.
 constexpr int kInactiveWaitMs = 50;
 
@@ -191,7 +189,8 @@ int SdlApp::run(WindowClient& client) {
 
         if (wasActive || active_ || woken) window_.present(client.surface());
         const Uint64 spent = SDL_GetTicks64() - iterationStart;
-        if (active_ && spent < kMinFrameMs) SDL_Delay(static_cast<Uint32>(kMinFrameMs - spent));
+        const std::uint64_t wait = frameCapWaitMs(active_, window_.hasVsync(), spent);
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
     }
     client.formClose();
     client.surfaceFinalize();

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/sdl/error_box.h"
+
 namespace qm {
 
 SdlWindow::SdlWindow() = default;
@@ -111,9 +113,38 @@ void SdlWindow::showErrorBox(const std::string& text) {
     data.buttons = buttons;
     int pressed = 0;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-        // No display to show it on: the text still reaches the person who started the game.
+        // The system cannot show a box (an X server without core fonts, say): the text goes to
+        // the person who started the game, and the game draws the box in its own window.
         std::fprintf(stderr, "%s: %s\n", title, shown.c_str());
+        showOwnErrorBox(title, shown);
     }
+}
+
+bool SdlWindow::showOwnErrorBox(const std::string& title, const std::string& text) {
+    if (!window_ || !renderer_) return false;
+    const bool wasHidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0;
+    if (wasHidden) SDL_ShowWindow(window_);
+    Surface box(kFrameWidth, kFrameHeight);
+    drawErrorBox(box, title, text);
+    present(box);
+    ++ownErrorBoxes_;
+    for (;;) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, 100) == 0) continue;
+        if (event.type == SDL_QUIT) {
+            // Closing the window closes the box; the program still gets to close afterwards.
+            SDL_PushEvent(&event);
+            break;
+        }
+        if (event.type == SDL_MOUSEBUTTONUP) break;
+        if (event.type == SDL_KEYDOWN) {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE) break;
+        }
+        if (event.type == SDL_WINDOWEVENT) present(box);
+    }
+    if (wasHidden) SDL_HideWindow(window_);
+    return true;
 }
 
 void SdlWindow::setCaption(const std::string& caption) {

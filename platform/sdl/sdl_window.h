@@ -41,6 +41,13 @@ public:
     // True once closeWindow() was called; the message loop then runs the close handler.
     bool closeRequested() const { return closeRequested_; }
 
+    // Draws the error box in this window and waits until Enter, Esc or Space is pressed, a mouse
+    // button released or the window closed. Used when the system cannot show a message box.
+    // False when there is no window to draw in.
+    bool showOwnErrorBox(const std::string& title, const std::string& text);
+    // How many error boxes the game has drawn itself.
+    int ownErrorBoxes() const { return ownErrorBoxes_; }
+
     // WindowServices
     void showErrorBox(const std::string& text) override;
     void setCaption(const std::string& caption) override;
@@ -62,6 +69,7 @@ private:
     bool vsync_ = false;
     bool fullScreen_ = true;
     bool closeRequested_ = false;
+    int ownErrorBoxes_ = 0;
     // The windowed placement kept while full screen.
     bool haveStoredPlacement_ = false;
     int storedX_ = 0;

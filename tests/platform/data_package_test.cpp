@@ -23,6 +23,18 @@ std::vector<std::uint8_t> png(int w, int h, std::uint32_t argb = 0xFF336699) {
     return out;
 }
 
+// Makes the CRC of the PNG's header chunk (13 bytes of data at byte 16) match after an edit, as a
+// hostile file would.
+void fixHeaderCrc(std::vector<std::uint8_t>& png) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 12 + 4 + 13; ++i) {
+        c ^= png[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    c = ~c;
+    for (int i = 0; i < 4; ++i) png[29 + i] = std::uint8_t(c >> (24 - 8 * i));
+}
+
 std::vector<std::uint8_t> zip(std::vector<ZipMember> members) {
     std::vector<std::uint8_t> out;
     std::string error;
@@ -159,6 +171,7 @@ TEST(DataPackage, DamagedPackagesAreRefusedWithTheReason) {
     bombPng[19] = 0xA0;
     bombPng[22] = 0x0F;
     bombPng[23] = 0xA0;
+    fixHeaderCrc(bombPng);
     std::vector<std::uint8_t> longChunkPng = png(2, 2);  // the IDAT chunk claims 2 GB
     longChunkPng[33] = 0x7F;
     std::string bigManifest = kHeader;

@@ -23,8 +23,11 @@ int usage() {
     return 2;
 }
 
+// Messages may quote bytes of the files: they are escaped, so a NUL cannot cut one short and no
+// raw byte reaches the terminal.
 int fail(const std::string& message) {
-    std::fprintf(stderr, "dxgpack: %s\n", message.c_str());
+    const std::string line = "dxgpack: " + qm::escapeForMessage(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     return 1;
 }
 
@@ -88,13 +91,15 @@ int list(const std::string& path) {
     if (!qm::loadDataPackage(path, package, error)) return fail(error);
     for (int i = 0; i < package.pictures.count(); ++i) {
         const qm::PictureItem& p = package.pictures.items[std::size_t(i)];
-        std::printf("picture %d %s %dx%d pattern %dx%d count %d skip %d,%d %s\n", i, p.name.c_str(), p.width,
+        std::printf("picture %d %s %dx%d pattern %dx%d count %d skip %d,%d %s\n", i,
+                    qm::escapeForMessage(p.name).c_str(), p.width,
                     p.height, p.patternWidth, p.patternHeight, p.patternCount(), p.skipWidth, p.skipHeight,
                     p.transparent ? "transparent" : "opaque");
     }
     for (int i = 0; i < package.sounds.count(); ++i) {
         const qm::SoundItem& s = package.sounds.items[std::size_t(i)];
-        std::printf("sound %d %s %zu bytes copies %d %d Hz %d-bit %s %u frames\n", i, s.name.c_str(), s.wav.size(),
+        std::printf("sound %d %s %zu bytes copies %d %d Hz %d-bit %s %u frames\n", i,
+                    qm::escapeForMessage(s.name).c_str(), s.wav.size(),
                     s.maxCopies, s.sampleRate, s.bitsPerSample, s.channels == 1 ? "mono" : "stereo", s.frameCount);
     }
     return 0;

@@ -19,8 +19,11 @@ int usage() {
     return 2;
 }
 
+// Messages may quote bytes of the files: they are escaped, so a NUL cannot cut one short and no
+// raw byte reaches the terminal.
 int failWith(const std::string& error) {
-    std::fprintf(stderr, "levtool: %s\n", error.c_str());
+    const std::string line = "levtool: " + qm::escapeForMessage(error) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     return 1;
 }
 

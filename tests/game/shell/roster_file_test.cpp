@@ -54,6 +54,36 @@ TEST(RosterFile, ThreePlayersMakeTheHeaderAndThreeRecordsByteForByte) {
     EXPECT_EQ(formatRoster(back), bytes);
 }
 
+TEST(RosterFile, AHandBuiltFileWithADistinctValueInEveryFieldIsReadAndWrittenBack) {
+    const std::vector<std::uint8_t> image{
+        0x02, 0x00, 0x00, 0x00,  // rosterCount 2
+        0x04, 0x03, 0x02, 0x01,  // rosterSpare 0x01020304
+        0x13, 0x01, 0x00, 0x00,  // gameSpeed 275
+        0x02, 'A', 'l',          // player 1: name "Al"
+        0x07, 0x00, 0x00, 0x00,  //   progress 7
+        0x01,                    //   Eddie
+        0x03, 'B', 'e', 'a',     // player 2: name "Bea"
+        0x09, 0x01, 0x00, 0x00,  //   progress 265
+        0x00,                    //   Murphy
+    };
+    Roster r;
+    RosterReadResult result = parseRoster(image, r);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_FALSE(result.overLimit);
+    EXPECT_EQ(result.countInFile, 2);
+    EXPECT_EQ(r.rosterCount, 2);
+    EXPECT_EQ(r.rosterSpare, 0x01020304);
+    EXPECT_EQ(r.gameSpeed, 275);
+    EXPECT_EQ(r.playerNames[1], "Al");
+    EXPECT_EQ(r.playerProgress[1], 7);
+    EXPECT_EQ(r.playerIsEddie[1], 1);
+    EXPECT_EQ(r.playerNames[2], "Bea");
+    EXPECT_EQ(r.playerProgress[2], 265);
+    EXPECT_EQ(r.playerIsEddie[2], 0);
+    EXPECT_EQ(r.playerNames[3], kNoName);
+    EXPECT_EQ(formatRoster(r), image);
+}
+
 TEST(RosterFile, CountAbove100ReadsTheFirst100) {
     std::vector<std::uint8_t> bytes = header(150, 0, 300);
     for (int i = 1; i <= 150; ++i) putPlayer(bytes, "P" + std::to_string(i), i, i % 2);

@@ -1,6 +1,10 @@
 // Window creation and close: the data-file check, loading the data folder, damaged files, and saving at exit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+
+#include "common/file_io.h"
 #include "game/shell/data_check.h"
 #include "tests/game/data_folder.h"
 #include "game/shell/frame_driver.h"
@@ -56,6 +60,15 @@ TEST(Startup, DataFileCheckReportsTheFirstMissingFileInOrder) {
         formClose(t.game);
         EXPECT_EQ(folder.exists("playersnames.grf"), false) << "nothing is saved after a failed start";
     }
+}
+
+TEST(Startup, DataFileCheckRefusesAFolderInPlaceOfAFile) {
+    TestDataFolder folder;
+    folder.remove("kitchen.dxg");
+    std::filesystem::create_directory(folder.path("kitchen.dxg"));
+    std::string message;
+    EXPECT_FALSE(checkDataFiles(folder.dir(), message));
+    EXPECT_EQ(message, std::string("Cannot find the kitchen.dxg data file!!!") + kHelp);
 }
 
 TEST(Startup, DataFilesAreFoundWhateverTheLetterCase) {
@@ -262,6 +275,163 @@ TEST(Startup, CloseWritesTheRosterFirstThenTheConfiguration) {
     ASSERT_EQ(t.window.errorBoxes.size(), 2u);
     EXPECT_NE(t.window.errorBoxes[0].find("playersnames.grf"), std::string::npos);
     EXPECT_NE(t.window.errorBoxes[1].find("Quillmoor.Cfg"), std::string::npos);
+}
+
+// Makes every save's writes (or renames) fail, as on a full disk, while it lives.
+struct FailingSaves {
+    explicit FailingSaves(bool renames = false) {
+        saved = saveSystemCalls();
+        if (renames) {
+            saveSystemCalls().rename = [](const char*, const char*) { return errno = EIO, -1; };
+        } else {
+            saveSystemCalls().write = [](int, const void*, size_t) -> ssize_t { return errno = ENOSPC, -1; };
+        }
+    }
+    ~FailingSaves() { saveSystemCalls() = saved; }
+    SaveSystemCalls saved;
+};
+
+std::string allNotices(const Messages& m) {
+    std::string text;
+    for (int i = 0; i < m.queueLength; ++i) text += m.messageTexts[m.msgQueue[i].number] + " ";
+    return text;
+}
+
+// Takes every name keepAside could use, so that a file there cannot be kept aside.
+void fillKeptNames(const TestDataFolder& folder, const std::string& name) {
+    for (int n = 1; n <= 1000; ++n) folder.write(name + ".damaged" + (n == 1 ? "" : std::to_string(n)), "");
+}
+
+TEST(Startup, DamagedConfigWhoseDefaultsCannotBeSavedStaysAndTheNextStartStillWorks) {
+    TestDataFolder folder;
+    const std::string damaged = "- Quillmoor configuration -\r\n\r\n\r\nCharacter = Murphy";
+    folder.write("Quillmoor.Cfg", damaged);
+    {
+        FailingSaves full;
+        TestGame t;
+        ASSERT_TRUE(formCreate(t.game, folder.dir()));
+        const std::string notice = allNotices(t.game.state.messages);
+        EXPECT_NE(notice.find("Quillmoor.Cfg is damaged"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("could not be saved"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("No space left"), std::string::npos) << notice;
+        EXPECT_EQ(folder.read("Quillmoor.Cfg"), damaged) << "left as it was";
+        EXPECT_FALSE(folder.exists("Quillmoor.Cfg.damaged")) << "no kept copy of a file still in place";
+        formClose(t.game);
+        EXPECT_EQ(folder.read("Quillmoor.Cfg"), damaged);
+    }
+    // The disk has room again: the next start works, keeps the damaged file and writes the defaults.
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir())) << (t.window.errorBoxes.empty() ? "" : t.window.errorBoxes[0]);
+    EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText());
+    EXPECT_EQ(folder.read("Quillmoor.Cfg.damaged"), damaged);
+}
+
+TEST(Startup, DamagedFilesThatCannotBeKeptAsideAreNeverSavedOver) {
+    TestDataFolder folder;
+    const std::string damagedConfig = "- Quillmoor configuration -\r\n\r\n\r\nCharacter = Murphy";
+    std::vector<std::uint8_t> shortRoster = rosterBytes(3, 250);
+    shortRoster.resize(shortRoster.size() - 2);
+    folder.write("Quillmoor.Cfg", damagedConfig);
+    folder.write("playersnames.grf", shortRoster);
+    fillKeptNames(folder, "Quillmoor.Cfg");
+    fillKeptNames(folder, "playersnames.grf");
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    const std::string notice = allNotices(t.game.state.messages);
+    EXPECT_NE(notice.find("could not be kept aside"), std::string::npos) << notice;
+    EXPECT_TRUE(t.game.state.settings.isEddie) << "defaults";
+    t.game.state.roster.rosterCount = 1;
+    t.game.state.roster.playerNames[1] = "Ann";
+    formClose(t.game);
+    EXPECT_EQ(folder.read("Quillmoor.Cfg"), damagedConfig);
+    EXPECT_EQ(folder.read("playersnames.grf"), std::string(shortRoster.begin(), shortRoster.end()));
+    ASSERT_EQ(t.window.errorBoxes.size(), 2u);
+    EXPECT_NE(t.window.errorBoxes[0].find("playersnames.grf was not saved"), std::string::npos)
+        << t.window.errorBoxes[0];
+    EXPECT_NE(t.window.errorBoxes[1].find("Quillmoor.Cfg was not saved"), std::string::npos)
+        << t.window.errorBoxes[1];
+}
+
+TEST(Startup, RosterOfMoreThan100PlayersThatCannotBeKeptAsideIsNotSavedOver) {
+    TestDataFolder folder;
+    std::vector<std::uint8_t> bytes = rosterBytes(100, 300);
+    bytes[0] = 101;
+    for (int b : {1, int{'x'}, 1, 0, 0, 0, 0}) bytes.push_back(static_cast<std::uint8_t>(b));
+    folder.write("playersnames.grf", bytes);
+    fillKeptNames(folder, "playersnames.grf");
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    EXPECT_EQ(t.game.state.roster.rosterCount, 100);
+    formClose(t.game);
+    EXPECT_EQ(folder.read("playersnames.grf"), std::string(bytes.begin(), bytes.end()));
+    ASSERT_EQ(t.window.errorBoxes.size(), 1u);
+    EXPECT_NE(t.window.errorBoxes[0].find("playersnames.grf was not saved"), std::string::npos);
+    // Once the file can be kept aside, the close keeps it and saves the 100 players.
+    folder.remove("playersnames.grf.damaged500");
+    formClose(t.game);
+    EXPECT_EQ(folder.read("playersnames.grf.damaged500"), std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(folder.read("playersnames.grf").size(), bytes.size() - 7);
+}
+
+TEST(Startup, LegalRosterOfMoreThan64KiBIsReadAndKeptAside) {
+    // 300 players with 250-byte names: 12 + 300 * 256 bytes, far over 64 KiB.
+    Roster r;
+    r.rosterCount = 100;
+    std::vector<std::uint8_t> bytes;
+    for (int i = 1; i <= 100; ++i) {
+        r.playerNames[i] = std::string(249, 'a' + i % 26) + std::to_string(i % 10);
+        r.playerProgress[i] = i;
+        r.playerIsEddie[i] = static_cast<std::uint8_t>(i % 2);
+    }
+    r.gameSpeed = 350;
+    bytes = formatRoster(r);
+    bytes[0] = 300 & 255;
+    bytes[1] = 300 >> 8;
+    for (int i = 101; i <= 300; ++i) {
+        bytes.push_back(250);
+        bytes.insert(bytes.end(), 250, 'z');
+        for (int b : {7, 0, 0, 0, 1}) bytes.push_back(static_cast<std::uint8_t>(b));
+    }
+    ASSERT_GT(bytes.size(), 64u * 1024);
+    TestDataFolder folder;
+    folder.write("playersnames.grf", bytes);
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    EXPECT_EQ(t.game.state.roster.rosterCount, 100);
+    EXPECT_EQ(t.game.state.roster.gameSpeed, 350);
+    EXPECT_EQ(t.game.state.roster.playerNames[100], r.playerNames[100]);
+    EXPECT_EQ(t.game.state.roster.playerProgress[100], 100);
+    EXPECT_EQ(folder.read("playersnames.grf.damaged"), std::string(bytes.begin(), bytes.end()));
+    const std::string notice = allNotices(t.game.state.messages);
+    EXPECT_NE(notice.find("300 players"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("damaged ("), std::string::npos) << notice;
+}
+
+TEST(Startup, CloseWithFailingSavesReportsBothAndKeepsTheOldFilesByteForByte) {
+    for (bool renames : {false, true}) {
+        TestDataFolder folder;
+        const std::vector<std::uint8_t> roster = rosterBytes(2, 250);
+        folder.write("playersnames.grf", roster);
+        TestGame t;
+        ASSERT_TRUE(formCreate(t.game, folder.dir()));
+        t.game.state.roster.rosterCount = 1;
+        t.game.state.settings.isEddie = false;
+        const std::string configBefore = folder.read("Quillmoor.Cfg");
+        {
+            FailingSaves failing(renames);
+            formClose(t.game);
+        }
+        EXPECT_EQ(folder.read("playersnames.grf"), std::string(roster.begin(), roster.end()));
+        EXPECT_EQ(folder.read("Quillmoor.Cfg"), configBefore);
+        ASSERT_EQ(t.window.errorBoxes.size(), 2u);
+        EXPECT_NE(t.window.errorBoxes[0].find("playersnames.grf: cannot save"), std::string::npos)
+            << t.window.errorBoxes[0];
+        EXPECT_NE(t.window.errorBoxes[1].find("Quillmoor.Cfg: cannot save"), std::string::npos)
+            << t.window.errorBoxes[1];
+        int entries = 0;
+        for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder.path(""))) ++entries;
+        EXPECT_EQ(entries, 10) << "no temporary file is left";
+    }
 }
 
 }  // namespace
