@@ -39,7 +39,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Row-major, stride == width().
+    // Row-major, stride == width(). Writes through these pointers are not clipped.
     std::uint32_t* pixels() { return pixels_.data(); }
     const std::uint32_t* pixels() const { return pixels_.data(); }
     // Colour at (x, y); 0 outside the surface.
