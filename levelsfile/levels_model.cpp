@@ -1,6 +1,8 @@
 // The level the editor creates for "Add level".
 #include "levelsfile/levels_model.h"
 
+#include "levelsfile/tile_catalogue.h"
+
 namespace qm {
 
 LevelRecord makeNewLevel() {
@@ -12,7 +14,7 @@ LevelRecord makeNewLevel() {
     level.spareWord = 0;
     level.width = 40;
     level.height = 40;
-    level.cells.assign(40 * 40, LevelCell{16, 0, kLayerNormal, 0});
+    level.cells.assign(40 * 40, LevelCell{tile::kCircuitA, 0, kLayerNormal, 0});
     level.infotronsNeeded = 0;
     return level;
 }

@@ -123,22 +123,25 @@ void FontEngine::drawText(Surface& surface, int x, int y, std::string_view text,
     if (!m) return;
     const long long baseline = (long long)y + m->ascender;
     long long pen = x;
-    const int sw = surface.width(), sh = surface.height();
+    // Only pixels inside the surface's clip rectangle change.
+    const PixelRect clip = surface.clip();
+    const long long cx0 = clip.x, cy0 = clip.y, cx1 = (long long)clip.x + clip.w, cy1 = (long long)clip.y + clip.h;
+    const int sw = surface.width();
     std::uint32_t* pixels = surface.pixels();
     const std::uint32_t cr = (color >> 16) & 255, cg = (color >> 8) & 255, cb = color & 255;
     for (char ch : text) {
-        if (pen - px > sw) break;  // advances are never negative: nothing further can show
+        if (pen - px > cx1) break;  // advances are never negative: nothing further can show
         const Glyph* g = impl_->glyph(px, static_cast<unsigned char>(ch));
         const long long gx = pen + g->left, gy = baseline - g->top;
         for (int r = 0; r < g->height; ++r) {
             const long long yy = gy + r;
-            if (yy < 0 || yy >= sh) continue;
+            if (yy < cy0 || yy >= cy1) continue;
             const std::uint8_t* cov = g->coverage.data() + std::size_t(r) * std::size_t(g->width);
             std::uint32_t* row = pixels + yy * sw;
             for (int c = 0; c < g->width; ++c) {
                 const long long xx = gx + c;
                 const std::uint32_t a = cov[c];
-                if (a == 0 || xx < 0 || xx >= sw) continue;
+                if (a == 0 || xx < cx0 || xx >= cx1) continue;
                 std::uint32_t& d = row[xx];
                 if (a == 255) {
                     d = color & 0x00FFFFFFu;

@@ -83,19 +83,35 @@ inline void drawTransparentRow(std::uint32_t* dst, const std::uint32_t* src, int
 Surface::Surface(int width, int height)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)), 0) {}
+      pixels_(std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)), 0),
+      clip_{0, 0, width_, height_} {}
+
+void Surface::setClip(PixelRect rect) {
+    // Work in 64 bits so that huge rectangles cannot overflow while they are cut to the surface.
+    const long long x0 = std::clamp<long long>(rect.x, 0, width_), y0 = std::clamp<long long>(rect.y, 0, height_);
+    const long long x1 = std::clamp<long long>((long long)rect.x + std::max(0, rect.w), 0, width_);
+    const long long y1 = std::clamp<long long>((long long)rect.y + std::max(0, rect.h), 0, height_);
+    if (x0 >= x1 || y0 >= y1) {
+        clip_ = {0, 0, 0, 0};
+        return;
+    }
+    clip_ = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+void Surface::resetClip() { clip_ = {0, 0, width_, height_}; }
 
 Color Surface::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
 }
 
-void Surface::fill(Color color) { std::fill(pixels_.begin(), pixels_.end(), color & kRgbMask); }
+void Surface::fill(Color color) { fillRect(clip_.x, clip_.y, clip_.w, clip_.h, color); }
 
 void Surface::fillRect(int x, int y, int w, int h, Color color) {
     // Work in 64 bits so that huge rectangles cannot overflow while they are clipped.
-    const long long x0 = std::max<long long>(x, 0), y0 = std::max<long long>(y, 0);
-    const long long x1 = std::min<long long>((long long)x + w, width_), y1 = std::min<long long>((long long)y + h, height_);
+    const long long x0 = std::max<long long>(x, clip_.x), y0 = std::max<long long>(y, clip_.y);
+    const long long x1 = std::min<long long>((long long)x + w, (long long)clip_.x + clip_.w);
+    const long long y1 = std::min<long long>((long long)y + h, (long long)clip_.y + clip_.h);
     if (x0 >= x1 || y0 >= y1) return;
     color &= kRgbMask;
     for (long long row = y0; row < y1; ++row) {
@@ -115,11 +131,11 @@ void Surface::draw(const PictureItem& item, int pattern, int x, int y) {
     const int srcX = (pattern % cols) * pw;
     const int srcY = (pattern / cols) * ph;
 
-    // Clip the pattern's rectangle against the surface.
-    const long long left = std::max<long long>(0, -(long long)x);
-    const long long top = std::max<long long>(0, -(long long)y);
-    const long long right = std::min<long long>(pw, (long long)width_ - x);
-    const long long bottom = std::min<long long>(ph, (long long)height_ - y);
+    // Clip the pattern's rectangle against the clip rectangle.
+    const long long left = std::max<long long>(0, (long long)clip_.x - x);
+    const long long top = std::max<long long>(0, (long long)clip_.y - y);
+    const long long right = std::min<long long>(pw, (long long)clip_.x + clip_.w - x);
+    const long long bottom = std::min<long long>(ph, (long long)clip_.y + clip_.h - y);
     if (left >= right || top >= bottom) return;
     const int n = static_cast<int>(right - left);
 

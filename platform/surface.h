@@ -22,23 +22,42 @@ struct FontSpec {
     int points = 10;
 };
 
+// A rectangle of pixels: x..x+w-1, y..y+h-1.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+
+    bool empty() const { return w <= 0 || h <= 0; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 class Surface {
 public:
     Surface(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Row-major, stride == width().
+    // Row-major, stride == width(). Writes through these pointers are not clipped.
     std::uint32_t* pixels() { return pixels_.data(); }
     const std::uint32_t* pixels() const { return pixels_.data(); }
     // Colour at (x, y); 0 outside the surface.
     Color pixel(int x, int y) const;
 
+    // The clip rectangle: every fill, draw and text operation changes only pixels inside it.
+    // It is always inside the surface; the default (and resetClip) is the whole surface. A
+    // rectangle reaching outside the surface is cut to it; one that misses it clips everything.
+    void setClip(PixelRect rect);
+    void resetClip();
+    PixelRect clip() const { return clip_; }
+
+    // fill covers the clip rectangle; fillRect the part of the rectangle inside it.
     void fill(Color color);
     void fillRect(int x, int y, int w, int h, Color color);
 
     // Draws pattern `pattern` of the item with its top-left corner at (x, y), clipped to the
-    // surface. Transparent items skip pixels of alpha 0 and blend partial alpha; opaque items
+    // clip rectangle. Transparent items skip pixels of alpha 0 and blend partial alpha; opaque items
     // copy every pixel. A pattern outside 0..patternCount()-1 draws nothing.
     void draw(const PictureItem& item, int pattern, int x, int y);
 
@@ -54,6 +73,7 @@ private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
+    PixelRect clip_;
     FontEngine* fonts_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
-// The editor's main window logic: start-up state, frame handler, focus caption and keys.
+// The editor's main window logic: start-up state, frame handler and level view, focus caption and keys.
 #include "editor/main/editor_form.h"
+
+#include <utility>
 
 namespace qm {
 
@@ -20,9 +22,18 @@ void EditorForm::setTimer(bool enabled) {
     services_.setTimerRunning(enabled);
 }
 
-void EditorForm::timerTick(int /*lag*/) {
-    // Without an open file the canvas is black; the level view comes with the levels file.
-    if (!fileOpen_) surface_.fill(0);
+void EditorForm::openLevel(LevelRecord level, PictureList tiles) {
+    level_ = std::move(level);
+    tiles_ = std::move(tiles);
+    fileOpen_ = true;
+    setTimer(true);
+}
+
+void EditorForm::timerTick(int lag) {
+    if (fileOpen_)
+        levelCanvasFrame(canvas_, surface_, level_, tiles_, lag);
+    else
+        surface_.fill(0);
 }
 
 void EditorForm::timerActivate() {

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "editor/main/editor_services.h"
+#include "editor/main/level_canvas.h"
+#include "levelsfile/levels_model.h"
 #include "platform/frame_timer.h"
 #include "platform/keys.h"
+#include "platform/picture_list.h"
 #include "platform/surface.h"
 
 namespace qm {
@@ -24,7 +27,8 @@ public:
     void formCreate(const std::string& programFolder);
     const std::string& programFolder() const { return programFolder_; }
 
-    // The frame handler, given the milliseconds since the previous tick (at least 1).
+    // The frame handler, given the milliseconds since the previous tick (at least 1): the level
+    // view while a level is open, a black canvas otherwise.
     void timerTick(int lag);
     bool timerEnabled() const { return timerEnabled_; }
     FrameTimer& frameTimer() { return frameTimer_; }
@@ -40,8 +44,14 @@ public:
     void exitCommand();
     void importFromOtherLevFile();
 
+    // Opens the canvas on `level`, drawn with the pictures of its tile set: from the next frame on
+    // the frame timer runs and every frame draws the level view. The levels-file commands call this
+    // once a level is accepted.
+    void openLevel(LevelRecord level, PictureList tiles);
+
     bool fileOpen() const { return fileOpen_; }
     const Surface& surface() const { return surface_; }
+    const LevelCanvasState& levelCanvas() const { return canvas_; }
 
 private:
     void setTimer(bool enabled);
@@ -52,6 +62,9 @@ private:
     std::string programFolder_;
     bool timerEnabled_ = false;
     bool fileOpen_ = false;
+    LevelRecord level_;
+    PictureList tiles_;
+    LevelCanvasState canvas_;
 };
 
 }  // namespace qm

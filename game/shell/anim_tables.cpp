@@ -1,19 +1,11 @@
 // The tile animation tables: frames per animated tile and their speeds, some scaled by the game speed.
 #include "game/shell/anim_tables.h"
 
+#include "levelsfile/tile_catalogue.h"
+
 namespace qm {
 
-namespace {
-
-constexpr int kFirstVanishingTile = 70;
-constexpr int kLastVanishingTile = 81;
-
-void setEntry(ShellState& shell, int code, int frames, int speed) {
-    shell.tileFrames[code] = frames;
-    shell.tileAnimSpeed[code] = speed;
-}
-
-}  // namespace
+static_assert(tile::kCodeCount <= kTileCodeCount, "the animation tables cover every catalogued tile");
 
 int vanishingTileSpeed(int gameSpeed) {
     // Computed in 64 bits so that no stored speed can overflow; C++ division truncates toward zero.
@@ -24,18 +16,18 @@ int vanishingTileSpeed(int gameSpeed) {
 void fillAnimationTables(ShellState& shell, int gameSpeed) {
     shell.tileFrames.fill(0);
     shell.tileAnimSpeed.fill(0);
-    for (int code = 49; code <= 52; ++code) setEntry(shell, code, 4, 10);  // ports
-    setEntry(shell, 65, 8, 10);                                           // timed trap
-    setEntry(shell, 66, 11, 50);                                          // blowers
-    setEntry(shell, 67, 11, 50);
-    setEntry(shell, 68, 10, 50);
-    for (int code = kFirstVanishingTile; code <= kLastVanishingTile; ++code) shell.tileFrames[code] = 20;
+    for (const TileInfo& info : kTileCatalogue) {
+        if (info.animFrames == 0) continue;
+        shell.tileFrames[info.code] = info.animFrames;
+        shell.tileAnimSpeed[info.code] = info.animSpeed;
+    }
     recomputeSpeedAnimations(shell, gameSpeed);
 }
 
 void recomputeSpeedAnimations(ShellState& shell, int gameSpeed) {
-    int speed = vanishingTileSpeed(gameSpeed);
-    for (int code = kFirstVanishingTile; code <= kLastVanishingTile; ++code) shell.tileAnimSpeed[code] = speed;
+    const int speed = vanishingTileSpeed(gameSpeed);
+    for (const TileInfo& info : kTileCatalogue)
+        if (info.speedFollowsGameSpeed) shell.tileAnimSpeed[info.code] = speed;
 }
 
 int tileFramesOf(const ShellState& shell, int tileCode) {

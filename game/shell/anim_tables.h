@@ -5,9 +5,10 @@
 
 namespace qm {
 
-// Clears both tables and fills every animated tile; tiles 70 to 81 get a speed from gameSpeed.
+// Clears both tables and fills every animated tile of the tile catalogue; the vanishing circuits
+// get a speed from gameSpeed.
 void fillAnimationTables(ShellState& shell, int gameSpeed);
-// Recomputes only the speed-dependent entries (tiles 70 to 81) after gameSpeed changed.
+// Recomputes only the speed-dependent entries (the vanishing circuits) after gameSpeed changed.
 void recomputeSpeedAnimations(ShellState& shell, int gameSpeed);
 // The speed of the vanishing-circuit tiles: (gameSpeed - 200) / 2 + 100, 150 at the default.
 int vanishingTileSpeed(int gameSpeed);

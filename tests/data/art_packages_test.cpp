@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/data/built_packages.h"
+#include "levelsfile/tile_catalogue.h"
 #include "platform/data_package.h"
+#include "tests/data/built_packages.h"
 
 namespace qm {
 namespace {
@@ -148,23 +149,23 @@ struct TileNeed {
 };
 
 const TileNeed kTileNeeds[] = {
-    {7, 40, 40, 5, "snapped circuit, progress 0..4"},
-    {8, 40, 40, 5, "snapped infotron, progress 0..4"},
-    {9, 40, 40, 9, "infotron rolling left"},
-    {10, 40, 40, 9, "ball rolling left"},
-    {12, 40, 40, 9, "infotron rolling right"},
-    {19, 40, 40, 5, "bomb taken in place, progress 0..4"},
-    {20, 40, 40, 9, "ball rolling right"},
-    {29, 40, 40, 2, "row object"},
-    {38, 40, 40, 8, "crawler facings"},
-    {49, 40, 40, 4, "port right"},
-    {50, 40, 40, 4, "port down"},
-    {51, 40, 40, 4, "port left"},
-    {52, 40, 40, 4, "port up"},
-    {65, 40, 40, 8, "timed trap"},
-    {66, 40, 120, 11, "left blower over its two reserved cells"},
-    {67, 40, 120, 11, "right blower over its two reserved cells"},
-    {68, 120, 120, 10, "3 x 3 animated object"},
+    {tile::kSnappedCircuit, 40, 40, 5, "snapped circuit, progress 0..4"},
+    {tile::kSnappedInfotron, 40, 40, 5, "snapped infotron, progress 0..4"},
+    {tile::kInfotronRollingLeft, 40, 40, 9, "infotron rolling left"},
+    {tile::kBallRollingLeft, 40, 40, 9, "ball rolling left"},
+    {tile::kInfotron, 40, 40, 9, "infotron rolling right"},
+    {tile::kBomb, 40, 40, 5, "bomb taken in place, progress 0..4"},
+    {tile::kBall, 40, 40, 9, "ball rolling right"},
+    {tile::kLongRow, 40, 40, 2, "row object"},
+    {tile::kCrawler, 40, 40, 8, "crawler facings"},
+    {tile::kPortRight, 40, 40, 4, "port right"},
+    {tile::kPortDown, 40, 40, 4, "port down"},
+    {tile::kPortLeft, 40, 40, 4, "port left"},
+    {tile::kPortUp, 40, 40, 4, "port up"},
+    {tile::kTimedTrap, 40, 40, 8, "timed trap"},
+    {tile::kBlowerLeft, 40, 120, 11, "left blower over its two reserved cells"},
+    {tile::kBlowerRight, 40, 120, 11, "right blower over its two reserved cells"},
+    {tile::kTurbine, 120, 120, 10, "3 x 3 animated object"},
 };
 
 class TileSetPackage : public ::testing::TestWithParam<const char*> {};
@@ -172,11 +173,11 @@ class TileSetPackage : public ::testing::TestWithParam<const char*> {};
 TEST_P(TileSetPackage, HasAPictureForEveryTileCodeWithTheFramesTheGameDraws) {
     DataPackage pkg = loadBuilt(std::string(GetParam()) + ".dxg");
     const PictureList& list = pkg.pictures;
-    ASSERT_GE(list.count(), 82);
-    EXPECT_EQ(list.at(0)->width, 640);
-    EXPECT_EQ(list.at(0)->height, 480);
-    EXPECT_FALSE(list.at(0)->transparent) << "the backdrop is the floor";
-    for (int code = 1; code <= 81; ++code) {
+    ASSERT_GE(list.count(), tile::kCodeCount);
+    EXPECT_EQ(list.at(tile::kBackdrop)->width, 640);
+    EXPECT_EQ(list.at(tile::kBackdrop)->height, 480);
+    EXPECT_FALSE(list.at(tile::kBackdrop)->transparent) << "the backdrop is the floor";
+    for (int code = tile::kBorderTopLeft; code < tile::kCodeCount; ++code) {
         SCOPED_TRACE("tile code " + std::to_string(code));
         const PictureItem* item = list.at(code);
         ASSERT_NE(item, nullptr);
@@ -184,7 +185,7 @@ TEST_P(TileSetPackage, HasAPictureForEveryTileCodeWithTheFramesTheGameDraws) {
         EXPECT_EQ(item->patternWidth % 40, 0);
         EXPECT_EQ(item->patternHeight % 40, 0);
         int frames = 1;
-        if (code >= 70) frames = 20;  // vanishing circuits, 20 frames each
+        if (isVanishingCircuitTile(code)) frames = 20;
         EXPECT_GE(item->patternCount(), frames);
     }
     std::vector<Need> needs;
@@ -194,7 +195,7 @@ TEST_P(TileSetPackage, HasAPictureForEveryTileCodeWithTheFramesTheGameDraws) {
 
 TEST_P(TileSetPackage, ReservedAndEmptyLetTheBackdropAndMovingThingsShow) {
     DataPackage pkg = loadBuilt(std::string(GetParam()) + ".dxg");
-    for (int code : {11, 15}) {
+    for (int code : {tile::kReserved, tile::kEmpty}) {
         const PictureItem* item = pkg.pictures.at(code);
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->transparent) << code;
@@ -205,15 +206,15 @@ TEST_P(TileSetPackage, ReservedAndEmptyLetTheBackdropAndMovingThingsShow) {
 TEST_P(TileSetPackage, VanishingCircuitsEndEmptyAndPaletteEntriesAreVisible) {
     DataPackage pkg = loadBuilt(std::string(GetParam()) + ".dxg");
     const PictureList& list = pkg.pictures;
-    for (int code = 70; code <= 81; ++code) {
+    for (int code = tile::kFirstVanishingCircuit; code <= tile::kLastVanishingCircuit; ++code) {
         const PictureItem* item = list.at(code);
         ASSERT_NE(item, nullptr);
         EXPECT_GT(patternMaxAlpha(*item, 0), 200u) << code << " starts as its circuit";
         EXPECT_LT(patternMaxAlpha(*item, 19), 128u) << code << " must end (nearly) empty";
     }
-    // The editor's palette draws pattern 0 of codes 12..71; all but `empty` must show something.
-    for (int code = 12; code <= 71; ++code) {
-        if (code == 15) continue;
+    // The editor's palette draws pattern 0 of its codes; all but `empty` must show something.
+    for (int code = tile::kFirstPaletteCode; code <= tile::kLastPaletteCode; ++code) {
+        if (code == tile::kEmpty) continue;
         EXPECT_GT(patternMaxAlpha(*list.at(code), 0), 128u) << "palette entry " << code << " is blank";
     }
 }
@@ -221,31 +222,31 @@ TEST_P(TileSetPackage, VanishingCircuitsEndEmptyAndPaletteEntriesAreVisible) {
 TEST_P(TileSetPackage, MultiCellObjectsMatchThePaintRules) {
     DataPackage pkg = loadBuilt(std::string(GetParam()) + ".dxg");
     const PictureList& list = pkg.pictures;
-    const PictureItem& row = *list.at(29);
+    const PictureItem& row = *list.at(tile::kLongRow);
     ASSERT_EQ(row.width % 40, 0);
     const int length = row.width / 40;
     EXPECT_EQ(row.height, 40);
-    EXPECT_EQ(row.patternCount(), length) << "29 paints (width / 40) cells, patterns 0..";
-    EXPECT_GE(list.at(31)->patternCount(), length) << "31 paints a column as long as 29";
-    const PictureItem& o30 = *list.at(30);
+    EXPECT_EQ(row.patternCount(), length) << "the long row paints (width / 40) cells, patterns 0..";
+    EXPECT_GE(list.at(tile::kLongColumn)->patternCount(), length) << "the long column is as long as the row";
+    const PictureItem& o30 = *list.at(tile::kBlock);
     if (o30.width == 280) {
-        EXPECT_GE(o30.patternCount(), 14) << "30 as a 7 x 2 block";
+        EXPECT_GE(o30.patternCount(), 14) << "the block as 7 x 2 cells";
     } else {
-        EXPECT_GE(o30.patternCount(), 2) << "30 as two cells";
+        EXPECT_GE(o30.patternCount(), 2) << "the block as two cells";
     }
-    if (list.at(36)->width == 280) {
-        EXPECT_GE(list.at(36)->patternCount(), 7);
+    if (list.at(tile::kRow7)->width == 280) {
+        EXPECT_GE(list.at(tile::kRow7)->patternCount(), 7);
     }
-    if (list.at(37)->width == 280) {
-        const PictureItem& o37 = *list.at(37);
+    if (list.at(tile::kObject7x2)->width == 280) {
+        const PictureItem& o37 = *list.at(tile::kObject7x2);
         EXPECT_GE(o37.patternCount(), 14);
         for (int p : {1, 2, 7, 8, 9, 10, 11, 12, 13}) EXPECT_GT(patternMaxAlpha(o37, p), 0u) << "37 pattern " << p;
     }
-    if (list.at(40)->width == 240) {
-        EXPECT_GE(list.at(40)->patternCount(), 18) << "40 as 6 x 3 cells";
+    if (list.at(tile::kObject6x3)->width == 240) {
+        EXPECT_GE(list.at(tile::kObject6x3)->patternCount(), 18) << "6 x 3 cells";
     }
     // A picture 168 pixels wide or high gets a special offset; none of ours means it.
-    for (int code = 1; code <= 81; ++code) {
+    for (int code = tile::kBorderTopLeft; code < tile::kCodeCount; ++code) {
         EXPECT_NE(list.at(code)->width, 168) << code;
         EXPECT_NE(list.at(code)->height, 168) << code;
     }

@@ -81,6 +81,25 @@ TEST_F(FontEngineTest, TextIsClippedAtTheSurfaceEdges) {
     EXPECT_GT(inkOf(s, 0).count, 0);
 }
 
+TEST_F(FontEngineTest, TextStaysInsideTheClipRectangle) {
+    // The same text drawn whole and through a clip band: inside the band the pixels agree, outside
+    // it nothing is drawn.
+    Surface whole(120, 40), clipped(120, 40);
+    whole.setFontEngine(&fonts);
+    clipped.setFontEngine(&fonts);
+    clipped.setClip({30, 12, 40, 10});
+    whole.textOut(5, 2, "MMMMMMMM", {"Arial", 24}, rgb(255, 255, 255));
+    clipped.textOut(5, 2, "MMMMMMMM", {"Arial", 24}, rgb(255, 255, 255));
+    int inkInside = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const bool inside = x >= 30 && x < 70 && y >= 12 && y < 22;
+            ASSERT_EQ(clipped.pixel(x, y), inside ? whole.pixel(x, y) : 0u) << x << "," << y;
+            inkInside += inside && whole.pixel(x, y) != 0;
+        }
+    EXPECT_GT(inkInside, 50) << "the band must cross the text for the test to mean anything";
+}
+
 TEST(FontEngine, WithoutAFontNothingIsDrawn) {
     FontEngine fonts;
     EXPECT_FALSE(fonts.loaded());

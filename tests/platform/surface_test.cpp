@@ -151,6 +151,54 @@ TEST(Surface, TransparentRowsOfEveryLengthAndOffset) {
     }
 }
 
+// Fill, fillRect and draw change only pixels inside the clip rectangle; a rectangle reaching
+// outside the surface is cut to it, one that misses it clips everything away.
+TEST(Surface, ClipRectangleBoundsEveryOperation) {
+    const PictureItem opaque = makeGrid(6, 6, 1, 1, false);
+    const PictureItem clear = makeGrid(6, 6, 1, 1, true);
+    struct Case {
+        PixelRect set;
+        PixelRect effective;
+    };
+    const Case cases[] = {
+        {{2, 1, 3, 4}, {2, 1, 3, 4}},
+        {{-5, -5, 8, 7}, {0, 0, 3, 2}},      // cut at the top left
+        {{4, 3, 100, 100}, {4, 3, 4, 3}},    // cut at the bottom right
+        {{8, 0, 5, 5}, {0, 0, 0, 0}},        // right of the surface
+        {{1, 1, 0, 3}, {0, 0, 0, 0}},        // empty
+        {{2147483000, 2, 2000, 2}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (int op = 0; op < 4; ++op) {
+            Surface s(8, 6);
+            s.fill(rgb(9, 9, 9));
+            s.setClip(c.set);
+            EXPECT_EQ(s.clip(), c.effective);
+            if (op == 0) s.fill(rgb(1, 2, 3));
+            if (op == 1) s.fillRect(-10, -10, 100, 100, rgb(1, 2, 3));
+            if (op == 2) s.draw(opaque, 0, 1, 0);
+            if (op == 3) s.draw(clear, 0, 1, 0);
+            for (int y = 0; y < 6; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const bool inside = x >= c.effective.x && x < c.effective.x + c.effective.w &&
+                                        y >= c.effective.y && y < c.effective.y + c.effective.h;
+                    Color want = rgb(9, 9, 9);
+                    if (inside && op < 2) want = rgb(1, 2, 3);
+                    if (inside && op >= 2 && x >= 1 && x < 7) want = expectedGrid(0, x - 1, y);
+                    ASSERT_EQ(s.pixel(x, y), want) << "clip " << c.set.x << "," << c.set.y << " op " << op
+                                                   << " pixel " << x << "," << y;
+                }
+        }
+    }
+    Surface s(8, 6);
+    s.setClip({2, 2, 1, 1});
+    s.resetClip();
+    EXPECT_EQ(s.clip(), (PixelRect{0, 0, 8, 6}));
+    s.fill(rgb(4, 4, 4));
+    EXPECT_EQ(s.pixel(0, 0), rgb(4, 4, 4));
+    EXPECT_EQ(s.pixel(7, 5), rgb(4, 4, 4));
+}
+
 TEST(Surface, DamagedItemsDrawNothing) {
     PictureItem item = makeGrid(4, 4, 2, 1, true);
     item.pixels.resize(10);  // fewer pixels than its size says

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "artgen/props.h"
+#include "levelsfile/tile_catalogue.h"
 
 namespace qm::artgen {
 
@@ -169,8 +170,8 @@ Canvas drawConsole(const Theme& t, int code) {
     dropShadow(c, body, 1, 2, 2, rgba(0, 0, 0, 0.6f));
     machineBlock(c, t, body);
     Shape screen = roundRect(7, 8, 26, 14, 2);
-    bool spent = code == 55;
-    Rgba light = spent ? hex(0x3a3a3a) : (code == 54 ? hex(0xffb030) : hex(0xff4040));
+    bool spent = code == tile::kConsoleSpent;
+    Rgba light = spent ? hex(0x3a3a3a) : (code == tile::kConsoleOnce ? hex(0xffb030) : hex(0xff4040));
     c.fill(screen, linear(0, 8, 0, 22, spent ? hex(0x1a1a1a) : darken(light, 0.6f), hex(0x0a0a0a)));
     if (!spent) {
         // A detonator sign on the screen.
@@ -180,11 +181,11 @@ Canvas drawConsole(const Theme& t, int code) {
     }
     innerShadow(c, screen, 2.5f, 0.6f);
     // The big button (one-shot consoles have theirs on top: pressed from above).
-    Shape button = code == 54 ? roundRect(12, 0.5f, 16, 6, 2) : circle(20, 30, 5);
+    Shape button = code == tile::kConsoleOnce ? roundRect(12, 0.5f, 16, 6, 2) : circle(20, 30, 5);
     Rgba bcol = spent ? hex(0x5a5a5a) : light;
     c.fill(button, radial(18, 27, 7, lighten(bcol, 0.5f), darken(bcol, 0.4f)));
     bevel(c, button, 2, 0.4f, 0.4f);
-    if (code == 54) c.fill(circle(20, 30, 3), hex(0x2a2a2a));
+    if (code == tile::kConsoleOnce) c.fill(circle(20, 30, 3), hex(0x2a2a2a));
     if (spent) c.fill(line(9, 10, 31, 20, 1.2f), hex(0x6a6a6a));
     return c;
 }

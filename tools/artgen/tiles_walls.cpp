@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "artgen/props.h"
+#include "levelsfile/tile_catalogue.h"
 
 namespace qm::artgen {
 
@@ -104,9 +105,9 @@ void board(Canvas& c, float x, float y, float w, float h, Rgba wood, std::uint32
 
 Canvas drawBorder(const Theme& t, int code) {
     Canvas c = cell();
-    if (code == 3 || code == 4) {
+    if (code == tile::kBorderHorizontal || code == tile::kBorderVertical) {
         // A beam along the edge, symmetric across so it serves both sides.
-        bool horizontal = code == 3;
+        bool horizontal = code == tile::kBorderHorizontal;
         Shape beam = horizontal ? rect(0, 2, 40, 36) : rect(2, 0, 36, 40);
         Paint p = horizontal ? linear(0, 2, 0, 38, {{0, lighten(t.frame, 0.35f)}, {0.5f, t.frame}, {1, t.frameDark}})
                              : linear(2, 0, 38, 0, {{0, lighten(t.frame, 0.35f)}, {0.5f, t.frame}, {1, t.frameDark}});
@@ -136,7 +137,9 @@ Canvas drawBorder(const Theme& t, int code) {
     bevel(c, bolt, 2.5f, 0.4f, 0.4f);
     c.fill(circle(20, 20, 3), withAlpha(t.wallDark, 0.8f));
     // A notch showing which corner it is.
-    float nx = (code == 1 || code == 5) ? 34.0f : 6.0f, ny = (code == 1 || code == 2) ? 34.0f : 6.0f;
+    const bool left = code == tile::kBorderTopLeft || code == tile::kBorderBottomLeft;
+    const bool top = code == tile::kBorderTopLeft || code == tile::kBorderTopRight;
+    float nx = left ? 34.0f : 6.0f, ny = top ? 34.0f : 6.0f;
     c.fill(circle(nx, ny, 2.2f), withAlpha(t.accent, 0.8f));
     return c;
 }
@@ -145,15 +148,15 @@ Canvas drawDestructibleWall(const Theme& t, int code) {
     Canvas c = cell();
     ValueNoise n(t.seed + std::uint32_t(code));
     switch (code) {
-    case 27: bricks(c, t, 0, 0, 40, 40, 10, 20, 27); break;
-    case 28: {
-        bricks(c, t, 0, 0, 40, 40, 10, 20, 28, -8);
+    case tile::kWallBricks: bricks(c, t, 0, 0, 40, 40, 10, 20, tile::kWallBricks); break;
+    case tile::kWallCracked: {
+        bricks(c, t, 0, 0, 40, 40, 10, 20, tile::kWallCracked, -8);
         c.fill(polyline({{6, 0}, {12, 9}, {9, 17}, {17, 24}, {15, 33}, {22, 40}}, 1.4f), withAlpha(t.mortar, 0.95f));
         c.fill(polyline({{12, 9}, {22, 12}, {30, 8}}, 1.0f), withAlpha(t.mortar, 0.9f));
         c.fill(polygon({{26, 26}, {33, 24}, {36, 31}, {29, 34}}), withAlpha(t.mortar, 0.9f));
         break;
     }
-    case 32: {
+    case tile::kCrate: {
         // A wooden crate.
         Rgba wood = t.kind == ThemeKind::Kitchen ? hex(0xc89a5a) : hex(0xa0703a);
         Shape box = roundRect(1, 1, 38, 38, 2);
@@ -165,7 +168,7 @@ Canvas drawDestructibleWall(const Theme& t, int code) {
         for (auto [x, y] : {std::pair{5.0f, 5.0f}, {35.0f, 5.0f}, {5.0f, 35.0f}, {35.0f, 35.0f}}) rivet(c, t, x, y, 1.6f);
         break;
     }
-    case 33: {
+    case tile::kGrate: {
         // A heavy grate, drawn over whatever stands next to it.
         Shape frame = roundRect(1, 1, 38, 38, 3);
         Canvas bars(40, 40);
@@ -174,7 +177,7 @@ Canvas drawDestructibleWall(const Theme& t, int code) {
         bars.fill(roundRect(2, 25, 36, 3.4f, 1.7f), hex(0xffffff));
         c.fill(frame, withAlpha(darken(t.backdropDeep, 0.3f), 0.85f));
         Canvas metal(40, 40);
-        metal.fill(rect(0, 0, 40, 40), hardPaint(t, 33, 0, 0, 40, 40));
+        metal.fill(rect(0, 0, 40, 40), hardPaint(t, tile::kGrate, 0, 0, 40, 40));
         metal.tint(t.brick, 0.35f);
         metal.clip(rect(0, 0, 40, 40));
         // Use the bars as a mask on the metal.
@@ -190,9 +193,9 @@ Canvas drawDestructibleWall(const Theme& t, int code) {
         c.stroke(frame, 2.5f, darken(t.brickDark, 0.2f));
         break;
     }
-    case 34: bricks(c, t, 0, 0, 40, 40, 8, 13.33f, 34, 25); break;
+    case tile::kWallSmallBricks: bricks(c, t, 0, 0, 40, 40, 8, 13.33f, tile::kWallSmallBricks, 25); break;
     default: {
-        // 35: rounded cobbles.
+        // Cobbles: rounded stones.
         c.fill(rect(0, 0, 40, 40), darken(t.mortar, 0.1f));
         float cs[][3] = {{10, 10, 8.5f}, {29, 9, 8.5f}, {7, 29, 7.5f}, {21, 24, 7.5f}, {33, 29, 7}, {19, 36, 5}};
         for (auto& s : cs) {
@@ -214,7 +217,7 @@ Canvas drawHardWall(const Theme& t, int code) {
     std::uint32_t seed = std::uint32_t(code);
     auto plainBlock = [&] { hardBlock(c, t, block, seed); };
     switch (code) {
-    case 41:
+    case tile::kHardware:
         plainBlock();
         if (t.kind == ThemeKind::Computer) {
             for (auto [x, y] : {std::pair{6.0f, 6.0f}, {34.0f, 6.0f}, {6.0f, 34.0f}, {34.0f, 34.0f}}) rivet(c, t, x, y);
@@ -230,7 +233,7 @@ Canvas drawHardWall(const Theme& t, int code) {
             c.fill(polyline({{9, 30}, {14, 26}, {13, 21}}, 0.9f), withAlpha(t.wallDark, 0.8f));
         }
         break;
-    case 42:
+    case tile::kWallGrooved:
         plainBlock();
         for (int i = 0; i < 3; ++i) {
             Shape g = roundRect(5, 9 + float(i) * 9, 30, 3.5f, 1.7f);
@@ -238,7 +241,7 @@ Canvas drawHardWall(const Theme& t, int code) {
             innerShadow(c, g, 2, 0.6f);
         }
         break;
-    case 43: {
+    case tile::kWallEmblem: {
         plainBlock();
         Shape disc = circle(20, 20, 11);
         c.fill(disc, radial(16, 16, 16, lighten(t.wall, 0.2f), t.wallDark));
@@ -246,7 +249,7 @@ Canvas drawHardWall(const Theme& t, int code) {
         c.fill(star(20, 20, 4, 7, 2.5f, 45), withAlpha(t.accent, 0.85f));
         break;
     }
-    case 44:
+    case tile::kWallRibbed:
         plainBlock();
         for (int i = 0; i < 3; ++i) {
             Shape g = roundRect(9 + float(i) * 9, 5, 3.5f, 30, 1.7f);
@@ -254,7 +257,7 @@ Canvas drawHardWall(const Theme& t, int code) {
             innerShadow(c, g, 2, 0.6f);
         }
         break;
-    case 45: {
+    case tile::kWallBraced: {
         plainBlock();
         Shape x = unite(line(7, 7, 33, 33, 5), line(33, 7, 7, 33, 5));
         dropShadow(c, x, 1, 1.5f, 1.2f, rgba(0, 0, 0, 0.5f));
@@ -262,7 +265,7 @@ Canvas drawHardWall(const Theme& t, int code) {
         bevel(c, x, 2, 0.4f, 0.4f);
         break;
     }
-    case 46: {
+    case tile::kWallVent: {
         plainBlock();
         Shape grille = roundRect(6, 6, 28, 28, 3);
         c.fill(grille, hex(0x0a0c10));
@@ -270,7 +273,7 @@ Canvas drawHardWall(const Theme& t, int code) {
         innerShadow(c, grille, 3, 0.6f);
         break;
     }
-    case 47: {
+    case tile::kWallHazard: {
         plainBlock();
         Shape panel = roundRect(5, 5, 30, 30, 2);
         Canvas s(40, 40);
@@ -284,7 +287,7 @@ Canvas drawHardWall(const Theme& t, int code) {
         bevel(c, panel, 2, 0.3f, 0.4f);
         break;
     }
-    case 48: {
+    case tile::kWallLamp: {
         plainBlock();
         // A lamp in the wall.
         glow(c, circle(20, 20, 7), 8, t.accent, 0.8f);
@@ -294,7 +297,7 @@ Canvas drawHardWall(const Theme& t, int code) {
         specular(c, 17, 16, 3, 2, 0.9f);
         break;
     }
-    case 56: {
+    case tile::kWallScreen: {
         plainBlock();
         Shape screen = roundRect(6, 7, 28, 22, 3);
         c.fill(screen, linear(0, 7, 0, 29, darken(t.accentDark, 0.3f), darken(t.accentDark, 0.7f)));
@@ -304,10 +307,10 @@ Canvas drawHardWall(const Theme& t, int code) {
         c.fill(circle(31, 33, 1.6f), hex(0x40ff60));
         break;
     }
-    case 57:
-    case 58: {
+    case tile::kPipeHorizontal:
+    case tile::kPipeVertical: {
         // Pipes, horizontal and vertical, joining with their neighbours.
-        bool horizontal = code == 57;
+        bool horizontal = code == tile::kPipeHorizontal;
         Shape pipe = horizontal ? rect(0, 10, 40, 20) : rect(10, 0, 20, 40);
         Paint p = horizontal ? linear(0, 10, 0, 30, {{0, t.wallDark}, {0.3f, t.wallLight}, {1, t.wallDark}})
                              : linear(10, 0, 30, 0, {{0, t.wallDark}, {0.3f, t.wallLight}, {1, t.wallDark}});
@@ -318,9 +321,9 @@ Canvas drawHardWall(const Theme& t, int code) {
         bevel(c, flange, 2, 0.4f, 0.4f);
         break;
     }
-    case 59: case 60: case 61: case 62: {
+    case tile::kDecorA: case tile::kDecorB: case tile::kDecorC: case tile::kDecorD: {
         // Theme decorations standing on the floor: solid, never cleared.
-        int k = code - 59;
+        int k = code - tile::kDecorA;
         switch (t.kind) {
         case ThemeKind::Computer: {
             if (k == 0) {  // capacitor
@@ -561,7 +564,7 @@ Canvas drawObject30(const Theme& t) {
             bevel(c, rack, 4, 0.35f, 0.45f);
             c.stroke(rack, 1.2f, hex(0x080a0e));
         } else {
-            bricks(c, t, 0, 0, 280, 80, 10, 20, 30);
+            bricks(c, t, 0, 0, 280, 80, 10, 20, tile::kBlock);
             board(c, 0, 0, 280, 12, hex(0x8a5a30), t.seed + 30);
             for (float x : {4.0f, 136.0f, 268.0f}) board(c, x, 10, 8, 70, hex(0x7a4a28), t.seed + 31 + std::uint32_t(x));
         }

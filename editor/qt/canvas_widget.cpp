@@ -1,5 +1,5 @@
 // Presents the editor's surface one to one: surface pixels are widget pixels.
-#include "editor/main/canvas_widget.h"
+#include "editor/qt/canvas_widget.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The level editor program: the application, its main window, and the message loop.
 #include <QApplication>
 
-#include "editor/main/main_window.h"
+#include "editor/qt/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

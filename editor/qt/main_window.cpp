@@ -1,5 +1,5 @@
 // The editor's main window in Qt: builds the menu bar and the canvas and forwards every event.
-#include "editor/main/main_window.h"
+#include "editor/qt/main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "editor/main/canvas_widget.h"
+#include "editor/qt/canvas_widget.h"
 
 namespace qm {
 
