@@ -5,6 +5,7 @@
 #include "tests/game/data_folder.h"
 #include "tests/game/doubles.h"
 #include "game/shell/input_handlers.h"
+#include "levelsfile/tile_catalogue.h"
 #include "game/shell/messages.h"
 
 namespace qm {
@@ -158,9 +159,9 @@ TEST(Input, GameSpeedStepsStayWithin200And400AndDriveTheVanishingTiles) {
         fillAnimationTables(g.state.shell, c.start);
         type(g, c.keys);
         EXPECT_EQ(g.state.roster.gameSpeed, c.speed) << c.start << " " << c.keys;
-        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, 70), c.tileSpeed);
-        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, 81), c.tileSpeed);
-        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, 49), 10) << "other tiles keep their speed";
+        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, tile::kFirstVanishingCircuit), c.tileSpeed);
+        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, tile::kLastVanishingCircuit), c.tileSpeed);
+        EXPECT_EQ(tileAnimSpeedOf(g.state.shell, tile::kPortRight), 10) << "other tiles keep their speed";
     }
 }
 
@@ -170,9 +171,21 @@ TEST(Input, AnimationTableAtTheDefaultSpeed) {
     struct Entry {
         int code, frames, speed;
     };
-    for (const Entry& e : std::vector<Entry>{{49, 4, 10}, {52, 4, 10}, {65, 8, 10}, {66, 11, 50}, {67, 11, 50},
-                                             {68, 10, 50}, {70, 20, 150}, {81, 20, 150}, {48, 0, 0}, {53, 0, 0},
-                                             {69, 0, 0}, {82, 0, 0}, {-1, 0, 0}, {100000, 0, 0}}) {
+    using namespace tile;
+    for (const Entry& e : std::vector<Entry>{{kPortRight, 4, 10},
+                                             {kPortUp, 4, 10},
+                                             {kTimedTrap, 8, 10},
+                                             {kBlowerLeft, 11, 50},
+                                             {kBlowerRight, 11, 50},
+                                             {kTurbine, 10, 50},
+                                             {kFirstVanishingCircuit, 20, 150},
+                                             {kLastVanishingCircuit, 20, 150},
+                                             {kWallLamp, 0, 0},
+                                             {kConsole, 0, 0},
+                                             {69, 0, 0},
+                                             {82, 0, 0},
+                                             {-1, 0, 0},
+                                             {100000, 0, 0}}) {
         EXPECT_EQ(tileFramesOf(s, e.code), e.frames) << e.code;
         EXPECT_EQ(tileAnimSpeedOf(s, e.code), e.speed) << e.code;
     }

@@ -13,6 +13,7 @@
 #include "game/shell/roster_file.h"
 #include "game/shell/startup.h"
 #include "game/shell/state_machine.h"
+#include "levelsfile/tile_catalogue.h"
 
 namespace qm {
 namespace {
@@ -99,7 +100,7 @@ TEST(Startup, CreationSetsTheDefaultsLoadsTheDataAndEntersTheSplash) {
     EXPECT_TRUE(g.state.settings.isEddie && g.state.settings.tipsEnabled);
     EXPECT_FALSE(g.state.settings.soundsEnabled);
     EXPECT_EQ(g.state.levels.selectedLevel, 1);
-    EXPECT_EQ(g.state.shell.tileAnimSpeed[70], 150);
+    EXPECT_EQ(g.state.shell.tileAnimSpeed[tile::kFirstVanishingCircuit], 150);
     EXPECT_EQ(g.state.messages.messageTexts[14], "Sounds enabled");
     EXPECT_EQ(g.state.messages.queueLength, 0);
     EXPECT_NE(g.services.meniulist.find("vantrel"), nullptr);
@@ -129,7 +130,7 @@ TEST(Startup, RosterSetsTheSpeedTheAnimationTableAndTheSelectedLevel) {
     ASSERT_TRUE(formCreate(t.game, folder.dir()));
     EXPECT_EQ(t.game.state.roster.rosterCount, 2);
     EXPECT_EQ(t.game.state.roster.gameSpeed, 400);
-    EXPECT_EQ(t.game.state.shell.tileAnimSpeed[75], 200);
+    EXPECT_EQ(t.game.state.shell.tileAnimSpeed[tile::kFirstVanishingCircuit + 5], 200);
     EXPECT_EQ(t.game.state.levels.selectedLevel, 2);
     EXPECT_EQ(t.game.state.messages.queueLength, 0);
 }
