@@ -1,9 +1,15 @@
-// The game program: opens the SDL window backend and hands every window event to the main window.
+// The game program: reads its options, opens the SDL window backend and hands every window event to the main window.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "game/game.h"
+#include "game/shell/command_line.h"
+#include "game/shell/level_recorder.h"
 #include "game/shell/main_form.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_sound_device.h"
@@ -11,22 +17,48 @@
 
 namespace {
 
-// The main window as the backend's message loop sees it.
+// The main window as the backend's message loop sees it, with the recording of the levels
+// played and the frame limit of the options.
 class FormClient final : public qm::WindowClient {
 public:
-    explicit FormClient(qm::MainForm& form) : form_(form) {}
+    FormClient(qm::MainForm& form, qm::WindowServices& window, const qm::GameOptions& options)
+        : form_(form), window_(window), framesLeft_(options.frames) {
+        if (!options.recordFolder.empty()) recorder_ = std::make_unique<qm::LevelRecorder>(options.recordFolder);
+    }
 
     void surfaceInitialize() override { form_.surfaceInitialize(); }
     void surfaceFinalize() override { form_.surfaceFinalize(); }
-    void formClose() override { form_.formClose(); }
+    void formClose() override {
+        if (recorder_) {
+            recorder_->finish();
+            reportRecordingError();
+        }
+        form_.formClose();
+    }
     bool timerEnabled() const override { return form_.timerEnabled(); }
     qm::FrameTimer& frameTimer() override { return form_.frameTimer(); }
-    void runFrame(const qm::FrameInput& input, int lag) override { form_.runFrame(input, lag); }
+    void runFrame(const qm::FrameInput& input, int lag) override {
+        if (recorder_) {
+            recorder_->runFrame(form_.game(), input, lag);
+            reportRecordingError();
+        } else {
+            form_.runFrame(input, lag);
+        }
+        if (framesLeft_ && --*framesLeft_ == 0) window_.closeWindow();
+    }
     void applyInput(const qm::FrameInput& input) override { form_.applyInput(input); }
     const qm::Surface& surface() const override { return form_.surface(); }
 
 private:
+    void reportRecordingError() {
+        const std::string error = recorder_->takeError();
+        if (!error.empty()) std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
+    }
+
     qm::MainForm& form_;
+    qm::WindowServices& window_;
+    std::optional<long> framesLeft_;
+    std::unique_ptr<qm::LevelRecorder> recorder_;
 };
 
 // The folder of the executable file, with a trailing separator: the game's data lives there.
@@ -41,9 +73,23 @@ std::string executableFolder() {
 
 }  // namespace
 
-int main() {
-    qm::SdlApp app;
+int main(int argc, char** argv) {
+    qm::GameOptions options;
     std::string error;
+    if (!qm::parseGameOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "Quillmoor: %s\n%s\n", error.c_str(), qm::kGameUsage);
+        return 2;
+    }
+    if (!options.recordFolder.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(options.recordFolder, made);
+        if (made || !std::filesystem::is_directory(options.recordFolder)) {
+            std::fprintf(stderr, "Quillmoor: cannot record into \"%s\": %s\n", options.recordFolder.c_str(),
+                         made ? made.message().c_str() : "it is not a folder");
+            return 2;
+        }
+    }
+    qm::SdlApp app;
     if (!app.open("Quillmoor", error)) {
         std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
         return 1;
@@ -54,6 +100,6 @@ int main() {
     qm::MainForm form(app.window(), sound);
     // A failed start has already shown its error box.
     if (!form.formCreate(executableFolder())) return 1;
-    FormClient client(form);
+    FormClient client(form, app.window(), options);
     return app.run(client);
 }

@@ -1,11 +1,14 @@
 // The main window as the backend drives it: a walk round the screens, a tap between two frames, and a replay.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "game/game.h"
+#include "game/shell/level_recorder.h"
 #include "game/shell/main_form.h"
 #include "game/shell/roster_file.h"
 #include "tests/game/data_folder.h"
@@ -141,6 +144,44 @@ TEST(MainForm, AKeyTappedBetweenTwoFramesIsSeenByTheNextFrame) {
     EXPECT_FALSE(run.state().input.enterPressed) << "the release still happened, after the frame";
     EXPECT_FALSE(run.state().inputBits.isSet(InputBit::Button1));
     EXPECT_FALSE(run.state().inputBits.isSet(InputBit::Button2));
+}
+
+TEST(LevelRecorder, KeepsEachLevelFromItsStartToItsOutcome) {
+    test::TestDataFolder folder;
+    writeAnn(folder);
+    const std::string recordings = folder.dir() + "runs";
+    std::filesystem::create_directory(recordings);
+    Session run(folder);
+    ASSERT_TRUE(run.ok);
+    run.window.clock = 1'800'000'000'000;  // the recording is named after the time the level started
+    LevelRecorder recorder(recordings);
+    auto frame = [&](const FrameInput& input) { recorder.runFrame(run.form().game(), input, 40); };
+    FrameInput enter;
+    enter.keyDown(Key::Enter, {});
+    enter.keyUp(Key::Enter, {});
+    FrameInput none;
+    FrameInput esc;
+    esc.keyDown(Key::Escape, {});
+    for (const FrameInput* input : {&enter, &none, &enter, &enter, &none, &none, &esc, &none}) frame(*input);
+    ASSERT_EQ(run.screen(), ScreenId::Outcome);
+    frame(none);
+    EXPECT_TRUE(recorder.takeError().empty());
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(recordings)) files.push_back(entry.path().filename());
+    ASSERT_EQ(files.size(), 1u);
+    std::tm local{};
+    const std::time_t seconds = 1'800'000'000;
+    localtime_r(&seconds, &local);
+    char expected[64];
+    std::strftime(expected, sizeof expected, "level-002-%Y%m%d-%H%M%S.txt", &local);
+    EXPECT_EQ(files[0], expected);
+    // From the frame that starts the level (after the third Enter) to the Esc that ends it.
+    EXPECT_EQ(folder.read("runs/" + files[0]),
+              "# level 2\n"
+              "# speed 300\n"
+              "2 40\n"
+              "1 40 = k+Escape\n");
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// Records every level played as an input script: the frames from its start to its outcome.
+#include "game/shell/level_recorder.h"
+
+#include <cstdio>
+#include <ctime>
+#include <span>
+#include <utility>
+
+#include "common/file_io.h"
+#include "game/game.h"
+#include "game/shell/frame_driver.h"
+
+namespace qm {
+
+namespace {
+
+std::string recordingName(int level, std::uint64_t clockMs) {
+    const std::time_t seconds = static_cast<std::time_t>(clockMs / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char name[64];
+    std::snprintf(name, sizeof name, "level-%03d-%04d%02d%02d-%02d%02d%02d.txt", level, local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return name;
+}
+
+}  // namespace
+
+LevelRecorder::LevelRecorder(std::string folder) : folder_(std::move(folder)) {
+    if (!folder_.empty() && folder_.back() != '/') folder_.push_back('/');
+}
+
+void LevelRecorder::runFrame(Game& game, const FrameInput& input, int lag) {
+    const GameState& state = game.state;
+    if (!recording_ && state.shell.screen == ScreenId::StartLevel) {
+        recording_ = true;
+        level_ = state.levels.selectedLevel;
+        startedMs_ = game.services.window.clockMs();
+        script_ = InputScript{};
+        script_.speed = state.roster.gameSpeed;
+    }
+    qm::runFrame(game, input, lag);
+    if (!recording_) return;
+    script_.appendFrame(input, lag);
+    if (state.shell.screen == ScreenId::Outcome) write();
+}
+
+void LevelRecorder::finish() {
+    if (recording_) write();
+}
+
+void LevelRecorder::write() {
+    recording_ = false;
+    const std::string text = "# level " + std::to_string(level_) + "\n" + formatInputScript(script_);
+    const std::string path = folder_ + recordingName(level_, startedMs_);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    std::string error;
+    if (saveFileAtomically(path, std::span(bytes, text.size()), error)) lastFile_ = path;
+    else error_ = "the recording of level " + std::to_string(level_) + " was not saved: " + error;
+}
+
+}  // namespace qm
