@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -28,6 +29,30 @@ public:
 
     // Milliseconds of a wall clock, used only to seed the random generator.
     virtual std::uint64_t clockMs() const = 0;
+};
+
+// A window that shows nothing: for headless runs. Error boxes are kept for the caller to report;
+// the clock is the fixed value it is given, so that every run seeds alike.
+class NullWindow : public WindowServices {
+public:
+    explicit NullWindow(std::uint64_t clock = 0) : clock_(clock) {}
+
+    void showErrorBox(const std::string& text) override { errors_.push_back(text); }
+    void setCaption(const std::string&) override {}
+    bool isFullScreen() const override { return false; }
+    void setFullScreen(bool) override {}
+    void closeWindow() override { closeRequested_ = true; }
+    bool surfaceReady() const override { return true; }
+    void showPointer(bool) override {}
+    std::uint64_t clockMs() const override { return clock_; }
+
+    bool closeRequested() const { return closeRequested_; }
+    const std::vector<std::string>& errors() const { return errors_; }
+
+private:
+    std::uint64_t clock_;
+    bool closeRequested_ = false;
+    std::vector<std::string> errors_;
 };
 
 }  // namespace qm

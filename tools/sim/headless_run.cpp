@@ -1,0 +1,93 @@
+// A game without a window: set up at one level of a levels file and stepped through the frame driver.
+#include "sim/headless_run.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/file_io.h"
+#include "game/shell/anim_tables.h"
+#include "game/shell/frame_driver.h"
+#include "game/shell/messages.h"
+#include "game/shell/state_machine.h"
+#include "levelsfile/levels_reader.h"
+#include "platform/data_package.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kFontFile = "LiberationSans-Regular.ttf";
+
+bool loadPictures(const std::string& dataDir, const char* name, PictureList& list, std::string& error) {
+    DataPackage package;
+    if (!loadDataPackage(findFileNoCase(dataDir, name), package, error)) return false;
+    list = std::move(package.pictures);
+    return true;
+}
+
+}  // namespace
+
+std::string programFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !exe.has_parent_path()) return "./";
+    std::string folder = exe.parent_path().string();
+    if (folder.back() != '/') folder.push_back('/');
+    return folder;
+}
+
+HeadlessRun::HeadlessRun(std::uint64_t seed) : window_(seed), game_(std::make_unique<Game>(window_, sound_)) {}
+
+bool HeadlessRun::open(const SimOptions& options, std::string& error) {
+    GameState& state = game_->state;
+    Services& services = game_->services;
+    std::string dataDir = options.dataDir.empty() ? programFolder() : options.dataDir;
+    if (dataDir.back() != '/') dataDir.push_back('/');
+    state.shell.dataDir = dataDir;
+
+    LevelsDirectory directory;
+    if (!loadLevelsDirectory(options.levelsFile, directory, error)) return false;
+    const int levelCount = std::min<int>(directory.header.levelCount, kMaxGameLevels);
+    if (options.level > levelCount) {
+        error = options.levelsFile + " holds " + std::to_string(directory.header.levelCount) + " levels; there is no level " +
+                std::to_string(options.level);
+        return false;
+    }
+    if (!loadPictures(dataDir, "quillmoor.dxg", services.perslist, error)) return false;
+    std::string fontError;
+    if (services.fonts.load(dataDir + kFontFile, fontError)) services.surface.setFontEngine(&services.fonts);
+
+    state.roster.gameSpeed = options.speed.value_or(kGameSpeedDefault);
+    fillAnimationTables(state.shell, state.roster.gameSpeed);
+    fillMessageTexts(state.messages);
+    clearMessages(state.messages);
+    state.levels.levelsFileName = options.levelsFile;
+    state.levels.levelsIndex = directory.header;
+    state.levels.levelNames = std::move(directory.levelNames);
+    state.levels.levelNames.resize(static_cast<std::size_t>(levelCount));
+    state.levels.selectedLevel = options.level;
+    state.random.seed(window_.clockMs());
+    state.shell.created = true;
+    frontEndReset(*game_);
+    switchState(*game_, ScreenId::StartLevel);
+    return true;
+}
+
+void HeadlessRun::frame(const FrameInput& input, int lag) {
+    runFrame(*game_, input, lag);
+    ++framesRun_;
+}
+
+void HeadlessRun::run(const InputScript& script) {
+    for (const ScriptRun& run : script.runs) {
+        for (long long i = 0; i < run.count && !window_.closeRequested(); ++i)
+            frame(i == 0 ? run.input : FrameInput{}, run.lag);
+    }
+}
+
+void HeadlessRun::runIdle(long long count, int lag) {
+    const FrameInput none;
+    for (long long i = 0; i < count && !window_.closeRequested(); ++i) frame(none, lag);
+}
+
+}  // namespace qm

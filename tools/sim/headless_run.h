@@ -1,0 +1,46 @@
+// A game without a window: set up at one level of a levels file and stepped through the frame driver.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/game.h"
+#include "game/shell/input_script.h"
+#include "platform/window_services.h"
+#include "sim/sim_options.h"
+
+namespace qm {
+
+class HeadlessRun {
+public:
+    // The window's clock is the seed, so that every start of a level seeds alike.
+    explicit HeadlessRun(std::uint64_t seed);
+
+    // Loads the data packages and the levels file's directory, and installs the start of the
+    // level, which loads it in the first frame. False with a message naming what is wrong.
+    bool open(const SimOptions& options, std::string& error);
+
+    // Runs frames through the game's frame driver; stops early when the game asks to close.
+    void run(const InputScript& script);
+    void runIdle(long long count, int lag);
+
+    long long framesRun() const { return framesRun_; }
+    const GameState& state() const { return game_->state; }
+    Game& game() { return *game_; }
+    // Error boxes the game asked for (a damaged tile set, ...).
+    const std::vector<std::string>& errors() const { return window_.errors(); }
+
+private:
+    void frame(const FrameInput& input, int lag);
+
+    NullWindow window_;
+    NullSoundDevice sound_;
+    std::unique_ptr<Game> game_;  // the grid is large: kept on the heap
+    long long framesRun_ = 0;
+};
+
+// The folder of the running program, with a trailing separator.
+std::string programFolder();
+
+}  // namespace qm

@@ -1,0 +1,55 @@
+// quillmoor-sim: plays a level of a levels file without a window and prints the state it ends in.
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "game/shell/input_script.h"
+#include "platform/png_codec.h"
+#include "sim/headless_run.h"
+#include "sim/sim_options.h"
+#include "sim/sim_report.h"
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "quillmoor-sim: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qm::SimOptions options;
+    std::string error;
+    if (!qm::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "quillmoor-sim: %s\n%s\n", error.c_str(), qm::kSimUsage);
+        return 2;
+    }
+    qm::InputScript script;
+    if (!options.scriptFile.empty()) {
+        std::vector<std::uint8_t> bytes;
+        if (!qm::readWholeFile(options.scriptFile, bytes, error, 64u * 1024 * 1024)) return fail(error);
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (!qm::parseInputScript(text, script, error)) return fail(options.scriptFile + ": " + error);
+    }
+    if (!options.speed) options.speed = script.speed;
+    qm::HeadlessRun run(options.seed.value_or(script.seed.value_or(1)));
+    if (!run.open(options, error)) return fail(error);
+    run.run(script);
+    if (options.frames) run.runIdle(*options.frames, options.dt);
+    std::fputs(qm::simReport(run).c_str(), stdout);
+    for (const std::string& box : run.errors()) std::fprintf(stderr, "quillmoor-sim: the game reported: %s\n", box.c_str());
+    if (!options.screenshotFile.empty()) {
+        const qm::Surface& surface = run.game().services.surface;
+        const std::size_t count = static_cast<std::size_t>(surface.width()) * surface.height();
+        std::vector<std::uint32_t> pixels(surface.pixels(), surface.pixels() + count);
+        for (std::uint32_t& p : pixels) p |= 0xFF000000u;
+        std::vector<std::uint8_t> png;
+        if (!qm::encodePng(surface.width(), surface.height(), pixels, png, error) ||
+            !qm::saveFileAtomically(options.screenshotFile, png, error))
+            return fail(error);
+    }
+    return 0;
+}

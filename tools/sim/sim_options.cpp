@@ -1,0 +1,83 @@
+// The simulator's command line.
+#include "sim/sim_options.h"
+
+#include <charconv>
+
+#include "common/file_io.h"
+
+namespace qm {
+
+namespace {
+
+bool wholeNumber(const std::string& text, long long low, long long high, long long& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+}
+
+}  // namespace
+
+bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error) {
+    SimOptions parsed;
+    std::vector<std::string> positional;
+    bool dtGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            positional.push_back(arg);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = escapeForMessage(arg) + " needs a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        long long n = 0;
+        auto bad = [&](const std::string& what) {
+            error = arg + " needs " + what + ", not \"" + escapeForMessage(value) + "\"";
+            return false;
+        };
+        if (arg == "--seed") {
+            if (!wholeNumber(value, 0, INT64_MAX, n)) return bad("a whole number of at least 0");
+            parsed.seed = static_cast<std::uint64_t>(n);
+        } else if (arg == "--speed") {
+            if (!wholeNumber(value, 200, 400, n) || n % 50 != 0) return bad("200, 250, 300, 350 or 400");
+            parsed.speed = static_cast<int>(n);
+        } else if (arg == "--frames") {
+            if (!wholeNumber(value, 1, 100'000'000, n)) return bad("a number of frames from 1 to 100000000");
+            parsed.frames = n;
+        } else if (arg == "--dt") {
+            if (!wholeNumber(value, 1, 60'000, n)) return bad("milliseconds from 1 to 60000");
+            parsed.dt = static_cast<int>(n);
+            dtGiven = true;
+        } else if (arg == "--script") {
+            parsed.scriptFile = value;
+        } else if (arg == "--screenshot") {
+            parsed.screenshotFile = value;
+        } else if (arg == "--data") {
+            parsed.dataDir = value;
+        } else {
+            error = "unknown option \"" + escapeForMessage(arg) + "\"";
+            return false;
+        }
+    }
+    if (positional.size() != 2) {
+        error = positional.size() < 2 ? "give the levels file and the level number"
+                                      : "unexpected argument \"" + escapeForMessage(positional[2]) + "\"";
+        return false;
+    }
+    parsed.levelsFile = positional[0];
+    long long level = 0;
+    if (!wholeNumber(positional[1], 1, 1'000'000, level)) {
+        error = "the level number must be a whole number of at least 1, not \"" + escapeForMessage(positional[1]) + "\"";
+        return false;
+    }
+    parsed.level = static_cast<int>(level);
+    if (parsed.frames.has_value() != dtGiven) {
+        error = "--frames and --dt go together";
+        return false;
+    }
+    options = std::move(parsed);
+    return true;
+}
+
+}  // namespace qm

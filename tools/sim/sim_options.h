@@ -1,0 +1,30 @@
+// The simulator's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct SimOptions {
+    std::string levelsFile;
+    int level = 0;
+    std::optional<std::uint64_t> seed;  // else the script's, else 1
+    std::optional<int> speed;         // 200..400; else the script's, else the default
+    std::string scriptFile;
+    std::optional<long long> frames;  // --frames N --dt MS: frames without input (after the script)
+    int dt = 0;
+    std::string screenshotFile;
+    std::string dataDir;              // the data packages; default: the simulator's own folder
+};
+
+inline constexpr const char* kSimUsage =
+    "usage: quillmoor-sim LEVELS_FILE LEVEL_NUMBER [--seed N] [--speed 200..400] [--script FILE]\n"
+    "                     [--frames N --dt MS] [--screenshot OUT.png] [--data DIR]";
+
+// Reads the arguments after the program name. False with a message for anything else.
+bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
+
+}  // namespace qm
