@@ -270,6 +270,15 @@ bool fileReadable(const std::string& path) {
     return true;
 }
 
+std::string programFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !exe.has_parent_path()) return "./";
+    std::string folder = exe.parent_path().string();
+    if (folder.back() != '/') folder.push_back('/');
+    return folder;
+}
+
 std::string findFileNoCase(const std::string& folder, const std::string& name) {
     std::string direct = folder + name;
     if (fileReadable(direct)) return direct;

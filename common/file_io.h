@@ -38,6 +38,10 @@ bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> b
 // device is not one (and is never waited on).
 bool fileReadable(const std::string& path);
 
+// The folder of the running program, with a trailing separator ("./" when it cannot be found):
+// the programs find their data there.
+std::string programFolder();
+
 // Looks up `name` inside `folder` without regard to letter case; returns the real path when
 // found, else folder + name.
 std::string findFileNoCase(const std::string& folder, const std::string& name);

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/file_io.h"
 #include "game/game.h"
 #include "game/shell/command_line.h"
 #include "game/shell/level_recorder.h"
@@ -61,16 +62,6 @@ private:
     std::unique_ptr<qm::LevelRecorder> recorder_;
 };
 
-// The folder of the executable file, with a trailing separator: the game's data lives there.
-std::string executableFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !exe.has_parent_path()) return "./";
-    std::string folder = exe.parent_path().string();
-    if (folder.empty() || folder.back() != '/') folder.push_back('/');
-    return folder;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +90,7 @@ int main(int argc, char** argv) {
     qm::SdlSoundDevice sound;
     qm::MainForm form(app.window(), sound);
     // A failed start has already shown its error box.
-    if (!form.formCreate(executableFolder())) return 1;
+    if (!form.formCreate(qm::programFolder())) return 1;
     FormClient client(form, app.window(), options);
     return app.run(client);
 }

@@ -1,9 +1,6 @@
 // A game without a window: set up at one level of a levels file and stepped through the frame driver.
 #include "sim/headless_run.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/file_io.h"
 #include "game/shell/anim_tables.h"
 #include "game/shell/frame_driver.h"
@@ -26,15 +23,6 @@ bool loadPictures(const std::string& dataDir, const char* name, PictureList& lis
 }
 
 }  // namespace
-
-std::string programFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !exe.has_parent_path()) return "./";
-    std::string folder = exe.parent_path().string();
-    if (folder.back() != '/') folder.push_back('/');
-    return folder;
-}
 
 HeadlessRun::HeadlessRun(std::uint64_t seed) : window_(seed), game_(std::make_unique<Game>(window_, sound_)) {}
 

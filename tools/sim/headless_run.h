@@ -40,7 +40,4 @@ private:
     long long framesRun_ = 0;
 };
 
-// The folder of the running program, with a trailing separator.
-std::string programFolder();
-
 }  // namespace qm
