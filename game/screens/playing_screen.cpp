@@ -1,29 +1,104 @@
-// Screen 9, playing (stand-in until the level runs), and screen 5, which starts a level.
+// Screen 9, playing a level, and screen 5, which starts one.
 #include "game/screens/playing_screen.h"
 
 #include <string>
 
+#include "common/file_io.h"
 #include "game/game.h"
-#include "game/screens/screen_drawing.h"
+#include "game/levels/level_loading.h"
+#include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
 #include "game/shell/world_events_out.h"
+#include "game/world/playfield_drawing.h"
+#include "game/world/tile_animation.h"
 #include "game/world/world_step.h"
+#include "levelsfile/levels_reader.h"
+#include "platform/data_package.h"
 
 namespace qm {
 
+namespace {
+
+AnimTables animTables(const Game& game) {
+    return AnimTables{game.state.shell.tileFrames, game.state.shell.tileAnimSpeed};
+}
+
+PlaySettings playSettings(const Game& game) {
+    return PlaySettings{game.state.roster.gameSpeed, game.state.input.playerMortal};
+}
+
+PlayerControls playerControls(const Game& game) {
+    const InputBits& bits = game.state.inputBits;
+    PlayerControls c;
+    c.up = bits.isSet(InputBit::Up);
+    c.down = bits.isSet(InputBit::Down);
+    c.left = bits.isSet(InputBit::Left);
+    c.right = bits.isSet(InputBit::Right);
+    c.spaceHeld = game.state.input.spaceHeld;
+    c.ctrlHeld = game.state.input.ctrlHeld;
+    c.isEddie = game.state.settings.isEddie;
+    return c;
+}
+
+// A tile set is a file of the data folder, named without any folder.
+bool plainFileName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name != "." && name != "..";
+}
+
+}  // namespace
+
+bool startLevel(Game& game, int k, std::string& error) {
+    GameState& st = game.state;
+    st.random.seed(game.services.window.clockMs());
+    const std::string path = findFileNoCase(st.shell.dataDir, st.levels.levelsFileName);
+    LevelRecord level;
+    if (!loadLevel(path, k, level, error)) return false;
+    std::string why;
+    if (!levelFitsWorld(level, why)) {
+        error = path + ": level " + std::to_string(k) + ": " + why;
+        return false;
+    }
+    if (level.tileSetFile != st.world.loadedTileSet) {
+        if (!plainFileName(level.tileSetFile)) {
+            error = path + ": level " + std::to_string(k) + ": the tile set \"" + escapeForMessage(level.tileSetFile) +
+                    "\" is not a file name";
+            return false;
+        }
+        DataPackage package;
+        if (!loadDataPackage(findFileNoCase(st.shell.dataDir, level.tileSetFile), package, error)) return false;
+        game.services.patratele = std::move(package.pictures);
+        st.world.loadedTileSet = level.tileSetFile;
+    }
+    loadLevelIntoWorld(st.world, st.player, level, tilePictureInfo(game.services.patratele), animTables(game),
+                       st.random);
+    return true;
+}
+
 void startLevelProc(Game& game, int /*lag*/) {
-    // Loading the selected level into the world belongs here once the level runs.
+    std::string error;
+    if (!startLevel(game, game.state.levels.selectedLevel, error)) {
+        showLongMessage(game, MessageId::LevelLoadFailed, escapeForMessage(error));
+        switchState(game, ScreenId::MainMenu);
+        return;
+    }
     game.state.input.paused = false;
     switchState(game, ScreenId::Playing);
 }
 
 void playingReset(Game& game) {
     PlayerState& player = game.state.player;
-    player.playerHit = false;
-    player.moveState = 0;
+    World& world = game.state.world;
+    LevelEndings& endings = world.endings;
+    // F1, 'c' and Alt+Enter reset the front end in the middle of play: a player out of lives
+    // stays dead and a level already won or given up keeps its outcome and its running delay.
+    const bool endingKept =
+        world.levelInPlay && (endings.aborting || endings.levelWon || player.playerDead || world.livesLeft < 1);
+    if (!(endingKept && world.livesLeft < 1)) player.playerHit = false;
+    player.moveState = kStanding;
     player.fidgeting = false;
+    if (endingKept) return;
     player.playerDead = false;
-    LevelEndings& endings = game.state.world.endings;
     endings.aborting = false;
     endings.levelWon = false;
     endings.abortMs = 0;
@@ -31,16 +106,31 @@ void playingReset(Game& game) {
     endings.wonMs = 0;
 }
 
+void renderPlayfield(Game& game, int lag) {
+    Services& s = game.services;
+    World& world = game.state.world;
+    animateTiles(world, animTables(game), lag);
+    if (s.playerSprite) placePlayerSprite(*s.playerSprite, s.sprites, game.state.player, s.perslist);
+    drawPlayfield(s.surface, world, game.state.player, s.patratele, s.perslist, s.sprites, game.state.input.paused);
+}
+
 void playingProc(Game& game, int lag) {
-    InputFlags& in = game.state.input;
-    WorldRequests requests;
-    requests.paused = in.paused;
-    requests.abort = in.escPressed;
-    // Button 1 is taken once per press, so the press that started the level does not end it.
-    requests.finish = !requests.abort && takeButton1(game);
-    const WorldEvents events = stepWorld(game.state.world, requests, lag);
-    applyWorldEvents(game, events);
-    if (events.ended) switchState(game, ScreenId::Outcome);
+    GameState& st = game.state;
+    InputFlags& in = st.input;
+    const PlaySettings settings = playSettings(game);
+    if (!in.paused) {
+        const WorldEvents events = advanceWorld(st.world, st.player, st.random, playerControls(game), settings, lag);
+        game.services.sprites.clean();
+        applyWorldEvents(game, events);
+    }
+    renderPlayfield(game, lag);
+
+    EndingRequests requests{in.escPressed, in.paused};
+    const WorldEvents endings = checkEndings(st.world, st.player, st.random, requests, settings, lag);
+    in.escPressed = requests.escPressed;
+    in.paused = requests.paused;
+    applyWorldEvents(game, endings);
+    if (endings.ended) switchState(game, ScreenId::Outcome);
     if (in.charSelectRequested) {
         in.paused = false;
         switchState(game, ScreenId::CharSelect);
@@ -49,14 +139,6 @@ void playingProc(Game& game, int lag) {
         in.paused = false;
         switchState(game, ScreenId::InfoPages);
     }
-
-    game.services.surface.fill(rgb(0, 0, 0));
-    int level = game.state.levels.selectedLevel;
-    std::string name = level >= 1 && level <= game.state.levels.levelCount() ? game.state.levels.levelNames[level - 1] : "";
-    drawScreenText(game, 0, "Playing level " + std::to_string(level) + ": " + name + (in.paused ? " [paused]" : ""));
-    drawScreenText(game, 1, "Enter: made it, Esc: give up, C: character, F1: help");
-    drawScreenText(game, 2,
-                   "Time: " + std::to_string(static_cast<long long>(game.state.world.elapsedMs) / 1000) + " s");
 }
 
 }  // namespace qm

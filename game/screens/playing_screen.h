@@ -1,13 +1,27 @@
 // Screen 9, playing a level, and screen 5, which starts one.
 #pragma once
 
+#include <string>
+
 namespace qm {
 
 struct Game;
 
+// Screen 5: loads the selected level and starts play; a level that cannot be loaded is reported
+// on screen and the main menu comes back.
 void startLevelProc(Game& game, int lag);
+// Screen 9: advances the world unless paused, draws the playfield and runs the ending tests.
 void playingProc(Game& game, int lag);
-// The level endings and the player's step and hit go back to their start values.
+// The front-end reset's part of play: the endings and the player's step and hit go back to
+// their start values, except that an ending already under way in a level still in play is kept.
 void playingReset(Game& game);
+
+// Loads level k of the levels file into the world, with its tile set when the level names
+// another one than the list holds. False with a message naming the file and the level when it
+// cannot be loaded; the world is then unchanged.
+bool startLevel(Game& game, int k, std::string& error);
+
+// Draws the playfield of the world as it stands, advancing the tile animations by lag.
+void renderPlayfield(Game& game, int lag);
 
 }  // namespace qm

@@ -31,10 +31,12 @@ enum class MessageId : int {
     // when shown. A notice too wide for one line takes up to kNoticeLines numbers in a row.
     ConfigDamaged = 31,
     RosterDamaged = 34,
+    LevelLoadFailed = 37,  // a level that cannot be played: the reason, written when shown
 };
 
 inline constexpr int kNoticeLines = 3;
 static_assert(static_cast<int>(MessageId::RosterDamaged) == static_cast<int>(MessageId::ConfigDamaged) + kNoticeLines);
+static_assert(static_cast<int>(MessageId::LevelLoadFailed) == static_cast<int>(MessageId::RosterDamaged) + kNoticeLines);
 
 constexpr int messageNumber(MessageId id) { return static_cast<int>(id); }
 

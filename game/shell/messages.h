@@ -1,6 +1,9 @@
 // On-screen messages and tips: the numbered texts, the queue of up to ten, ageing and drawing.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/shell/message_ids.h"
 #include "game/shell/message_queue.h"
 
@@ -24,6 +27,10 @@ void showMessage(Game& game, MessageId id);
 void ageMessages(Messages& messages, int lag);
 // Draws the queue over the screen: backdrop "mesajfond" and the text centred on x = 320.
 void drawMessages(Game& game);
+
+// Shows a text too long for one message line as consecutive messages from `first` on (at most
+// kNoticeLines, broken at spaces), writing their texts; answers the numbers used.
+std::vector<int> showLongMessage(Game& game, MessageId first, const std::string& text);
 
 // Shows the first of tips 2, 4 and 7 that has not been shown yet.
 void infotronDestroyedTip(Game& game);

@@ -61,44 +61,9 @@ void loadFont(Game& game) {
     if (game.services.fonts.load(game.state.shell.dataDir + kFontFile, error)) game.services.surface.setFontEngine(&game.services.fonts);
 }
 
-// Breaks a notice at spaces into at most kNoticeLines lines that fit one message line each.
-std::vector<std::string> wrapNotice(const Game& game, const std::string& text) {
-    const FontSpec font{"Arial", 10};
-    auto fits = [&](const std::string& line) {
-        int width = game.services.surface.textWidth(line, font);
-        // Without the font nothing is drawn; keep lines short all the same.
-        if (width == 0) width = static_cast<int>(line.size()) * 7;
-        return width <= kMessageLineWidth;
-    };
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find(' ', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(pos, end - pos);
-        pos = end + 1;
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (line.empty() || fits(candidate) || static_cast<int>(lines.size()) == kNoticeLines - 1) {
-            line = std::move(candidate);
-        } else {
-            lines.push_back(std::move(line));
-            line = std::move(word);
-        }
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
 // A notice about a start-up file, shown as on-screen messages under its own numbers.
 void showNotice(Game& game, MessageId first, const std::string& text) {
-    int number = messageNumber(first);
-    for (const std::string& line : wrapNotice(game, text)) {
-        game.state.messages.messageTexts[number] = line;
-        showMessage(game, number);
-        game.state.shell.startupNotices.push_back(number);
-        ++number;
-    }
+    for (int number : showLongMessage(game, first, text)) game.state.shell.startupNotices.push_back(number);
 }
 
 }  // namespace

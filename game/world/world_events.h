@@ -1,4 +1,4 @@
-// What a world step reports: the sounds to play, the messages to show and how the level ended.
+// What a world step reports: the sounds to play, the messages and tips to show and how the level ended.
 #pragma once
 
 #include <optional>
@@ -10,9 +10,18 @@
 
 namespace qm {
 
+// Tips whose choice depends on which tips the player has already seen; the shell decides.
+enum class TipCue {
+    InfotronDestroyed,  // the first of tips 2, 4 and 7 not shown yet
+    ExitBlocked,        // tip 3, unless shown
+    NoWayOut,           // tip 5, unless shown
+    WayOut,             // tip 6, when 5 has been shown and 6 has not
+};
+
 struct WorldEvents {
     std::vector<std::string> sounds;     // names in the sound list, in the order they happened
     std::vector<MessageId> messages;
+    std::vector<TipCue> tips;            // in the order they happened
     std::optional<LevelOutcome> ended;   // the level is over this frame
 
     bool operator==(const WorldEvents&) const = default;

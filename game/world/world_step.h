@@ -1,19 +1,31 @@
-// One step of the level being played, on plain values: it reports what happened as events.
+// One playing frame on plain values: the world's advance in its fixed order, and the ending tests; each reports what happened as events.
 #pragma once
 
+#include "game/player/player_controls.h"
+#include "game/player/player_state.h"
+#include "game/world/play_context.h"
 #include "game/world/world.h"
 #include "game/world/world_events.h"
+#include "platform/random.h"
 
 namespace qm {
 
-// What the player asks of the level this frame.
-struct WorldRequests {
-    bool paused = false;
-    bool abort = false;    // Esc
-    bool finish = false;   // button 1: the level counts as made (until the level itself runs)
+// Advances an unpaused frame of dt milliseconds: the player's move, the moving objects, the
+// enemies, the blast animations, the laid bombs, then the level's clock.
+WorldEvents advanceWorld(World& world, PlayerState& player, Random& random, const PlayerControls& controls,
+                         const PlaySettings& settings, int dt);
+
+// The requests of the frame that the ending tests read and may take back.
+struct EndingRequests {
+    bool escPressed = false;  // taken when it starts an abort
+    bool paused = false;      // cleared when a death or an abort starts
 };
 
-// Advances the level's clock unless paused and ends the level when asked to.
-WorldEvents stepWorld(World& world, const WorldRequests& requests, int lag);
+// The ending tests of a playing frame, run every frame after drawing, paused or not: Esc
+// aborts (the player blows up in its own cell unless immune), lives running out kill, and the
+// delays after a death or an abort (1000 ms) and after reaching the exit (500 ms) run; `ended`
+// is set when one of them is over.
+WorldEvents checkEndings(World& world, PlayerState& player, Random& random, EndingRequests& requests,
+                         const PlaySettings& settings, int dt);
 
 }  // namespace qm

@@ -88,7 +88,9 @@ TEST(MainForm, AWalkFromTheSplashThroughALevelAndBackToLeavingTheGameReplaysToTh
     EXPECT_TRUE(run.state().input.paused);
     ASSERT_TRUE(run.holdUntil(Key::Escape, std::nullopt, ScreenId::Outcome)) << "giving up";
     EXPECT_EQ(run.state().world.levelOutcome, LevelOutcome::Aborted);
-    EXPECT_EQ(run.state().world.elapsedMs, 150) << "the clock stood still while paused";
+    // 150 ms of play, none while paused; Esc unpauses, and play goes on through the 1000 ms
+    // delay: 19 frames of 50 ms after the frame of the Esc.
+    EXPECT_EQ(run.state().world.elapsedMs, 150 + 19 * 50);
     ASSERT_TRUE(run.runUntil(ScreenId::MainMenu)) << "the outcome returns to the main menu";
     ASSERT_TRUE(run.holdUntil(Key::Escape, std::nullopt, ScreenId::TitleMenu)) << "back to the title menu";
     // Up from the first option selects the last one, "exit".

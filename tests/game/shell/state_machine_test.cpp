@@ -1,6 +1,7 @@
 // The screen state machine: the state table, switching, the shell's own states and the front-end reset.
 #include <gtest/gtest.h>
 
+#include "tests/game/data_folder.h"
 #include "tests/game/doubles.h"
 #include "game/shell/frame_driver.h"
 #include "game/game.h"
@@ -78,12 +79,17 @@ TEST(StateMachine, ShellStatesResetStartAndLeave) {
     runFrame(g, FrameInput{}, 16);
     EXPECT_EQ(g.state.mainMenu.menuChoice, 0);
     EXPECT_EQ(g.state.shell.screen, ScreenId::TitleMenu);
-    // State 5: unpaused and playing.
+    // State 5: the selected level loaded, unpaused and playing.
+    test::TestDataFolder folder;
+    g.state.shell.dataDir = folder.dir();
+    g.state.levels.levelNames = {"Level 1", "Level 2", "Level 3"};
+    g.state.levels.selectedLevel = 2;
     switchState(g, ScreenId::StartLevel);
     g.state.input.paused = true;
     runFrame(g, FrameInput{}, 16);
     EXPECT_FALSE(g.state.input.paused);
     EXPECT_EQ(g.state.shell.screen, ScreenId::Playing);
+    EXPECT_EQ(g.state.world.header.levelName, "Level 2");
     // State 8: the window is asked to close.
     switchState(g, ScreenId::LeaveGame);
     runFrame(g, FrameInput{}, 16);

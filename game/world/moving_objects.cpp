@@ -1,0 +1,252 @@
+// Falling, rolling and pushed objects: balls, infotrons and charges moving one cell at a time.
+#include "game/world/moving_objects.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "game/world/blasts.h"
+#include "game/world/grid_access.h"
+
+namespace qm {
+
+namespace {
+
+constexpr double kArcRadius = 41;
+
+bool isBallOrInfotron(std::int32_t code) { return code == tile::kBall || code == tile::kInfotron; }
+bool isEmptyOrReserved(std::int32_t code) { return code == tile::kEmpty || code == tile::kReserved; }
+bool isBallPicture(std::int32_t picture) { return picture == tile::kBall || picture == tile::kBallRollingLeft; }
+
+// One start pass over the grid: what it looks for and what it starts.
+struct StartPass {
+    int lastRowFromBottom;  // 1: rows 1..H-1; 0: rows 1..H
+    bool (*matches)(const World& world, int j, int i, int playerCol, int playerRow, const PlayerState& player);
+    std::int32_t motion;
+    std::int32_t (*picture)(std::int32_t code);
+    std::int32_t patternCount;
+    int destDCol;
+    int destDRow;
+};
+
+bool emptyAt(const World& w, int c, int r) { return tileIs(w, c, r, tile::kEmpty); }
+bool at(int pc, int pr, int c, int r) { return pc == c && pr == r; }
+
+std::int32_t sameTile(std::int32_t code) { return code; }
+std::int32_t ballPicture(std::int32_t) { return tile::kBall; }
+std::int32_t ballLeftPicture(std::int32_t) { return tile::kBallRollingLeft; }
+std::int32_t chargePicture(std::int32_t) { return tile::kCharge; }
+std::int32_t rollRightPicture(std::int32_t code) { return code == tile::kBall ? tile::kBall : tile::kInfotron; }
+std::int32_t rollLeftPicture(std::int32_t code) {
+    return code == tile::kBall ? tile::kBallRollingLeft : tile::kInfotronRollingLeft;
+}
+
+bool fallMatch(const World& w, int j, int i, int pc, int pr, const PlayerState&) {
+    const std::int32_t t = tileAt(w, j, i);
+    return (t == tile::kBall || t == tile::kInfotron || t == tile::kFallingCharge) && emptyAt(w, j, i + 1) &&
+           !at(pc, pr, j, i + 1) && !at(pc, pr, j, i);
+}
+bool edgeRightMatch(const World& w, int j, int i, int pc, int pr, const PlayerState& p) {
+    return tileIs(w, j, i, tile::kBall) && emptyAt(w, j + 1, i) && emptyAt(w, j + 1, i + 1) && at(pc, pr, j - 1, i) &&
+           p.pushRight;
+}
+bool edgeLeftMatch(const World& w, int j, int i, int pc, int pr, const PlayerState& p) {
+    return tileIs(w, j, i, tile::kBall) && emptyAt(w, j - 1, i) && emptyAt(w, j - 1, i + 1) && at(pc, pr, j + 1, i) &&
+           p.pushLeft;
+}
+bool isAnyCharge(std::int32_t t) { return t == tile::kCharge || t == tile::kFallingCharge; }
+bool chargeRightMatch(const World& w, int j, int i, int pc, int pr, const PlayerState& p) {
+    return isAnyCharge(tileAt(w, j, i)) && emptyAt(w, j + 1, i) && at(pc, pr, j - 1, i) && p.pushRight;
+}
+bool chargeLeftMatch(const World& w, int j, int i, int pc, int pr, const PlayerState& p) {
+    return isAnyCharge(tileAt(w, j, i)) && emptyAt(w, j - 1, i) && at(pc, pr, j + 1, i) && p.pushLeft;
+}
+bool chargeUpMatch(const World& w, int j, int i, int pc, int pr, const PlayerState& p) {
+    return tileIs(w, j, i, tile::kCharge) && emptyAt(w, j, i - 1) && at(pc, pr, j, i + 1) && p.pushUp;
+}
+bool chargeDownMatch(const World& w, int j, int i, int pc, int pr, const PlayerState& p) {
+    return tileIs(w, j, i, tile::kCharge) && emptyAt(w, j, i + 1) && at(pc, pr, j, i - 1) && p.pushDown;
+}
+bool ballRightMatch(const World& w, int j, int i, int pc, int pr, const PlayerState& p) {
+    return tileIs(w, j, i, tile::kBall) && emptyAt(w, j + 1, i) && at(pc, pr, j - 1, i) && p.pushRight;
+}
+bool ballLeftMatch(const World& w, int j, int i, int pc, int pr, const PlayerState& p) {
+    return tileIs(w, j, i, tile::kBall) && emptyAt(w, j - 1, i) && at(pc, pr, j + 1, i) && p.pushLeft;
+}
+// Rolling off a ball or infotron to side s (+1 right, -1 left).
+bool rollMatch(const World& w, int j, int i, int pc, int pr, int s) {
+    return isBallOrInfotron(tileAt(w, j, i)) && isBallOrInfotron(tileAt(w, j, i + 1)) && emptyAt(w, j + s, i) &&
+           emptyAt(w, j + s, i + 1) && !at(pc, pr, j + s, i + 1) && !at(pc, pr, j + s, i) && !at(pc, pr, j, i) &&
+           !at(pc, pr, j, i + 1);
+}
+bool rollRightMatch(const World& w, int j, int i, int pc, int pr, const PlayerState&) { return rollMatch(w, j, i, pc, pr, 1); }
+bool rollLeftMatch(const World& w, int j, int i, int pc, int pr, const PlayerState&) { return rollMatch(w, j, i, pc, pr, -1); }
+
+// The eleven passes, in the order they run.
+constexpr StartPass kPasses[] = {
+    {1, fallMatch, kMotionDown, sameTile, 1, 0, 1},
+    {1, edgeRightMatch, kMotionArcRight, ballPicture, 9, 1, 1},
+    {1, edgeLeftMatch, kMotionArcLeft, ballLeftPicture, 9, -1, 1},
+    {0, chargeRightMatch, kMotionRight, sameTile, 1, 1, 0},
+    {0, chargeLeftMatch, kMotionLeft, sameTile, 1, -1, 0},
+    {0, chargeUpMatch, kMotionUp, chargePicture, 1, 0, -1},
+    {0, chargeDownMatch, kMotionDown, chargePicture, 1, 0, 1},
+    {0, ballRightMatch, kMotionRight, ballPicture, 9, 1, 0},
+    {0, ballLeftMatch, kMotionLeft, ballLeftPicture, 9, -1, 0},
+    {1, rollRightMatch, kMotionArcRight, rollRightPicture, 9, 1, 1},
+    {1, rollLeftMatch, kMotionArcLeft, rollLeftPicture, 9, -1, 1},
+};
+
+void startMoves(PlayContext& ctx) {
+    World& world = ctx.world;
+    const int pc = ctx.player.col();
+    const int pr = ctx.player.row();
+    for (const StartPass& pass : kPasses) {
+        const int lastRow = world.height() - pass.lastRowFromBottom;
+        for (int i = 1; i <= lastRow; ++i) {
+            for (int j = 1; j <= world.width(); ++j) {
+                if (!pass.matches(world, j, i, pc, pr, ctx.player)) continue;
+                // A full list starts nothing; the object stays a tile and may start later.
+                if (world.falling.full()) continue;
+                MovingObject m;
+                m.picture = pass.picture(tileAt(world, j, i));
+                m.motion = pass.motion;
+                m.patternCount = pass.patternCount;
+                m.destCol = j + pass.destDCol;
+                m.destRow = i + pass.destDRow;
+                m.srcCol = j;
+                m.srcRow = i;
+                m.x = 40.0 * j;
+                m.y = 40.0 * i;
+                m.targetX = 40.0 * m.destCol;
+                m.targetY = 40.0 * m.destRow;
+                m.phase = 0;
+                if (m.motion == kMotionArcRight || m.motion == kMotionArcLeft) {
+                    m.angle = std::numbers::pi / 2;
+                    m.arcX = 40 * j;
+                    m.arcY = 40 * i;
+                }
+                m.soundPlayed = false;
+                world.falling.append(m);
+                setTile(world, j, i, tile::kReserved);
+                setTile(world, m.destCol, m.destRow, tile::kReserved);
+            }
+        }
+    }
+}
+
+void crushEnemies(PlayContext& ctx, const MovingObject& m) {
+    EnemyList& enemies = ctx.world.enemies;
+    ctx.enemyCursor = 0;
+    while (ctx.enemyCursor < enemies.count()) {
+        ctx.enemyCursorRemoved = false;
+        const Enemy e = enemies[ctx.enemyCursor];
+        if (e.y - 65 < m.y && m.y <= e.y && e.col == m.destCol) {
+            if (e.tile == tile::kCrawler) {
+                blastAt(ctx, e.col, e.row);
+            } else if (e.tile == tile::kSpark) {
+                infotronBurstAt(ctx, e.col, e.row);
+            }
+        }
+        if (!ctx.enemyCursorRemoved) ++ctx.enemyCursor;
+    }
+    ctx.enemyCursor = -1;
+}
+
+void moveObject(PlayContext& ctx, int index, int dt) {
+    const double speed = ctx.settings.gameSpeed;
+    MovingObject& m = ctx.world.falling[index];
+    m.angle -= 0.006 * dt;
+    const double v = speed * dt / 1500;
+    double nx = m.x;
+    double ny = m.y;
+    switch (m.motion) {
+    case kMotionDown: ny = m.y + v; break;
+    case kMotionRight: nx = m.x + v; break;
+    case kMotionLeft: nx = m.x - v; break;
+    case kMotionUp: ny = m.y - v; break;
+    case kMotionArcRight:
+        nx = m.arcX + kArcRadius * std::cos(m.angle);
+        ny = m.targetY - kArcRadius * std::sin(m.angle);
+        break;
+    case kMotionArcLeft:
+        nx = m.arcX - kArcRadius * std::cos(m.angle);
+        ny = m.targetY - kArcRadius * std::sin(m.angle);
+        break;
+    default: break;
+    }
+    if (m.picture == tile::kBall || m.picture == tile::kCharge) {
+        m.phase += speed * dt / 14000;
+    } else {
+        m.phase += speed * dt / 20000;
+    }
+    switch (m.motion) {
+    case kMotionArcRight: m.x = nx < m.targetX && m.angle >= 0 ? nx : m.targetX; break;
+    case kMotionArcLeft: m.x = nx > m.targetX && m.angle >= 0 ? nx : m.targetX; break;
+    case kMotionRight: m.x = nx < m.targetX ? nx : m.targetX; break;
+    case kMotionLeft: m.x = nx > m.targetX ? nx : m.targetX; break;
+    case kMotionUp: m.y = ny > m.targetY ? ny : m.targetY; break;
+    default: break;
+    }
+    if (m.motion == kMotionDown || m.motion == kMotionArcRight || m.motion == kMotionArcLeft)
+        m.y = ny < m.targetY ? ny : m.targetY;
+
+    const PlayerState& p = ctx.player;
+    if (m.picture != tile::kCharge && m.picture != tile::kFallingCharge && ctx.settings.playerMortal &&
+        p.playerY - 65 < m.y && m.y <= p.playerY && p.playerX - 21 <= m.x && m.x <= p.playerX - 19 &&
+        static_cast<int>(m.targetX) / 40 == p.playerX / 40) {
+        blastUnlessImmune(ctx, m.destCol, m.destRow + 1);
+    }
+    // The blast above cannot touch the list of moving objects, so `m` is still this entry.
+    if (isBallPicture(m.picture) && !isEmptyOrReserved(tileAt(ctx.world, m.destCol, m.destRow + 1)) &&
+        m.targetY - 5 < m.y && m.y < m.targetY && !m.soundPlayed) {
+        ctx.sound("picabomba");
+        m.soundPlayed = true;
+    }
+    crushEnemies(ctx, m);
+}
+
+std::int32_t arrivedTile(std::int32_t picture) {
+    switch (picture) {
+    case tile::kInfotronRollingLeft: return tile::kInfotron;
+    case tile::kBallRollingLeft: return tile::kBall;
+    default: return picture;
+    }
+}
+
+void landObjects(PlayContext& ctx) {
+    World& world = ctx.world;
+    auto& list = world.falling;
+    for (int i = 0; i < list.count;) {
+        const MovingObject m = list[i];
+        if (m.x != m.targetX || m.y != m.targetY) {
+            ++i;
+            continue;
+        }
+        setTile(world, m.srcCol, m.srcRow, tile::kEmpty);
+        setTile(world, m.destCol, m.destRow, arrivedTile(m.picture));
+        if (TileCell* dest = cellAt(world, m.destCol, m.destRow)) dest->pattern = 0;
+        const bool fellOrRolled = m.motion < 3;
+        const std::int32_t below = tileAt(world, m.destCol, m.destRow + 1);
+        if (fellOrRolled && isAnyCharge(below)) blastAt(ctx, m.destCol, m.destRow + 1);
+        if (tileIs(world, m.destCol, m.destRow, tile::kFallingCharge) && m.motion == kMotionDown &&
+            !isEmptyOrReserved(tileAt(world, m.destCol, m.destRow + 1))) {
+            blastAt(ctx, m.destCol, m.destRow);
+        }
+        if (isBallPicture(m.picture) && fellOrRolled && !isEmptyOrReserved(tileAt(world, m.destCol, m.destRow + 1)) &&
+            !m.soundPlayed) {
+            ctx.sound("picabomba");
+        }
+        list.removeAt(i);
+    }
+}
+
+}  // namespace
+
+void updateMovingObjects(PlayContext& ctx, int dt) {
+    startMoves(ctx);
+    const int n = ctx.world.falling.count;
+    for (int i = 0; i < n; ++i) moveObject(ctx, i, dt);
+    landObjects(ctx);
+}
+
+}  // namespace qm
