@@ -50,8 +50,11 @@ bool plainFileName(const std::string& name) {
 
 bool startLevel(Game& game, int k, std::string& error) {
     GameState& st = game.state;
-    st.random.seed(game.services.window.clockMs());
-    const std::string path = findFileNoCase(st.shell.dataDir, st.levels.levelsFileName);
+    const std::uint64_t seed = game.services.window.clockMs();
+    st.random.seed(seed);
+    // The game reads the levels file of its data folder; a headless run may name another one by its path.
+    const std::string& name = st.levels.levelsFileName;
+    const std::string path = name.find('/') == std::string::npos ? findFileNoCase(st.shell.dataDir, name) : name;
     LevelRecord level;
     if (!loadLevel(path, k, level, error)) return false;
     std::string why;
@@ -72,6 +75,7 @@ bool startLevel(Game& game, int k, std::string& error) {
     }
     loadLevelIntoWorld(st.world, st.player, level, tilePictureInfo(game.services.patratele), animTables(game),
                        st.random);
+    st.world.startSeed = seed;
     return true;
 }
 

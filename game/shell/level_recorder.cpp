@@ -39,8 +39,10 @@ void LevelRecorder::runFrame(Game& game, const FrameInput& input, int lag) {
         script_ = InputScript{};
         script_.speed = state.roster.gameSpeed;
     }
+    const bool starting = recording_ && script_.runs.empty();
     qm::runFrame(game, input, lag);
     if (!recording_) return;
+    if (starting) script_.seed = state.world.startSeed;
     script_.appendFrame(input, lag);
     if (state.shell.screen == ScreenId::Outcome) write();
 }

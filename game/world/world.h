@@ -170,6 +170,7 @@ struct World {
     bool levelInPlay = false;
 
     std::string loadedTileSet;  // the tile set the tile picture list holds
+    std::uint64_t startSeed = 0;  // the random generator's seed when the level started: a replay needs it
 
     int width() const { return header.width; }
     int height() const { return header.height; }

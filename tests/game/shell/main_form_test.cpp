@@ -164,8 +164,14 @@ TEST(LevelRecorder, KeepsEachLevelFromItsStartToItsOutcome) {
     FrameInput none;
     FrameInput esc;
     esc.keyDown(Key::Escape, {});
-    for (const FrameInput* input : {&enter, &none, &enter, &enter, &none, &none, &esc, &none}) frame(*input);
-    ASSERT_EQ(run.screen(), ScreenId::Outcome);
+    for (const FrameInput* input : {&enter, &none, &enter, &enter, &none, &none, &esc}) frame(*input);
+    // Giving up blows the player up; the outcome follows once 1000 ms have passed, Esc's frame included.
+    int after = 0;
+    while (run.screen() != ScreenId::Outcome && after < 100) {
+        frame(none);
+        ++after;
+    }
+    EXPECT_EQ(after, 24);
     frame(none);
     EXPECT_TRUE(recorder.takeError().empty());
 
@@ -178,12 +184,14 @@ TEST(LevelRecorder, KeepsEachLevelFromItsStartToItsOutcome) {
     char expected[64];
     std::strftime(expected, sizeof expected, "level-002-%Y%m%d-%H%M%S.txt", &local);
     EXPECT_EQ(files[0], expected);
-    // From the frame that starts the level (after the third Enter) to the Esc that ends it.
+    // From the frame that starts the level (after the third Enter) to the outcome, with the
+    // seed the level started with: the window's clock.
     EXPECT_EQ(folder.read("runs/" + files[0]),
               "# level 2\n"
+              "# seed 1800000000000\n"
               "# speed 300\n"
               "2 40\n"
-              "1 40 = k+Escape\n");
+              "25 40 = k+Escape\n");
 }
 
 }  // namespace
