@@ -79,8 +79,16 @@ void drawLevelView(Surface& surface, const LevelRecord& level, const PictureList
     if (level.width <= 0 || level.height <= 0 ||
         level.cells.size() < std::size_t(level.width) * std::size_t(level.height))
         return;
-    drawPass(surface, tiles, pass, 1, level.height, level.width, [&](int row, int column) {
-        const LevelCell& c = level.cellAt(row - 1, column - 1);
+    drawLevelView(surface, std::span<const LevelCell>(level.cells.data(), std::size_t(level.width) * level.height),
+                  level.width, tiles, pass);
+}
+
+void drawLevelView(Surface& surface, std::span<const LevelCell> cells, int stride, const PictureList& tiles,
+                   const LevelViewPass& pass) {
+    if (stride <= 0) return;
+    const int rows = int(std::min<std::size_t>(cells.size() / std::size_t(stride), 1u << 20));
+    drawPass(surface, tiles, pass, 1, rows, stride, [&](int row, int column) {
+        const LevelCell& c = cells[std::size_t(row - 1) * std::size_t(stride) + std::size_t(column - 1)];
         return CellLook{c.tile, c.layer, c.pattern, 0.0, 0, 0};
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "levelsfile/levels_model.h"
 #include "platform/picture_list.h"
@@ -60,5 +61,11 @@ void drawLevelView(Surface& surface, const TileGrid& grid, const PictureList& ti
 // The same for a level as the levels file holds it: its cell (r, c), numbered from 1 as in the
 // game's grid, is level.cellAt(r - 1, c - 1); cells have no animation phase and no stored offsets.
 void drawLevelView(Surface& surface, const LevelRecord& level, const PictureList& tiles, const LevelViewPass& pass);
+
+// The same for cells held row by row, `stride` cells to a row (the editor's 100 x 100 grid): cell
+// (r, c), numbered from 1, is cells[(r - 1) * stride + c - 1], for rows 1..cells.size() / stride
+// and columns 1..stride.
+void drawLevelView(Surface& surface, std::span<const LevelCell> cells, int stride, const PictureList& tiles,
+                   const LevelViewPass& pass);
 
 }  // namespace qm

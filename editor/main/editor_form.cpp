@@ -1,20 +1,29 @@
-// The editor's main window logic: start-up state, frame handler and level view, focus caption and keys.
+// The editor's main window logic: start-up, frame handler, focus caption, keys and the mouse on the canvas.
 #include "editor/main/editor_form.h"
 
 #include <utility>
+
+#include "editor/main/mouse_editing.h"
+#include "platform/data_package.h"
 
 namespace qm {
 
 EditorForm::EditorForm(EditorServices& services) : services_(services) {}
 
-void EditorForm::formCreate(const std::string& programFolder) {
-    programFolder_ = programFolder;
-    if (programFolder_.empty() || programFolder_.back() != '/') programFolder_.push_back('/');
-    // Nothing is drawn until a levels file is open and its first level accepted; the canvas
-    // starts black.
+bool EditorForm::formCreate(const std::string& programFolder, std::string& error) {
+    state_.programFolder = programFolder;
+    if (state_.programFolder.empty() || state_.programFolder.back() != '/') state_.programFolder.push_back('/');
+    state_.store.header.levelCount = 0;
+    state_.store.header.levelOffsets.fill(0);
+    // Nothing is drawn until a levels file is open and its first level accepted.
     setTimer(false);
-    fileOpen_ = false;
+    state_.fileOpen = false;
     surface_.fill(0);
+    state_.loadedTileSet.clear();
+    DataPackage package;
+    if (!loadDataPackage(state_.programFolder + "editor.dxg", package, error)) return false;
+    state_.interface = std::move(package.pictures);
+    return true;
 }
 
 void EditorForm::setTimer(bool enabled) {
@@ -22,18 +31,21 @@ void EditorForm::setTimer(bool enabled) {
     services_.setTimerRunning(enabled);
 }
 
-void EditorForm::openLevel(LevelRecord level, PictureList tiles) {
-    level_ = std::move(level);
-    tiles_ = std::move(tiles);
-    fileOpen_ = true;
-    setTimer(true);
+void EditorForm::setFileClosed() {
+    state_.fileOpen = false;
+    if (pointerHidden_) {
+        pointerHidden_ = false;
+        services_.setCanvasPointerHidden(false);
+    }
 }
 
 void EditorForm::timerTick(int lag) {
-    if (fileOpen_)
-        levelCanvasFrame(canvas_, surface_, level_, tiles_, lag);
-    else
+    if (state_.fileOpen && state_.hasCurrentLevel()) {
+        const EditorLevel& level = std::as_const(state_.store).level(state_.currentLevel);
+        levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag);
+    } else {
         surface_.fill(0);
+    }
 }
 
 void EditorForm::timerActivate() {
@@ -46,19 +58,39 @@ void EditorForm::timerDeactivate() {
 
 void EditorForm::keyDown(Key key, Modifiers mods) {
     if (key == Key::Escape) {
-        // Nothing is saved and nothing is asked.
-        services_.closeWindow();
+        exitCommand();
     } else if (key == Key::Enter && mods.alt) {
         services_.showMessage(MessageIcon::Information, kNoFullScreen, MessageButton::Ok);
     }
 }
 
-void EditorForm::exitCommand() {
-    services_.closeWindow();
+void EditorForm::mouseDown(MouseButton button, int x, int y) {
+    if (!state_.fileOpen) return;
+    LevelCanvasState& canvas = state_.canvas;
+    if (button == MouseButton::Left) canvas.leftHeld = true;
+    if (button == MouseButton::Right) canvas.rightHeld = true;
+    if (x > kLevelViewWidth) pressPalette(canvas, x, y);
+    // The press position itself is not stored: the paint goes where the last move left the pointer.
+    if (canvas.leftHeld && x < kLevelViewWidth && state_.hasCurrentLevel())
+        paintStep(state_.store.level(state_.currentLevel), canvas.selectedCode(), targetCell(canvas),
+                  PaintMode::Press, PictureWidths::of(state_.tiles));
 }
 
-void EditorForm::importFromOtherLevFile() {
-    services_.showMessage(MessageIcon::Information, kNotYetAvailable, MessageButton::Ok);
+void EditorForm::mouseMove(int x, int y) {
+    if (!state_.fileOpen) return;
+    LevelCanvasState& canvas = state_.canvas;
+    canvas.mouseX = x;
+    canvas.mouseY = y;
+    if (x >= kLevelViewWidth || !state_.hasCurrentLevel()) return;
+    EditorLevel& level = state_.store.level(state_.currentLevel);
+    if (canvas.leftHeld)
+        paintStep(level, canvas.selectedCode(), targetCell(canvas), PaintMode::Drag, PictureWidths::of(state_.tiles));
+    if (canvas.rightHeld) eraseStep(level, targetCell(canvas));
+}
+
+void EditorForm::mouseUp(MouseButton button) {
+    if (button == MouseButton::Left) state_.canvas.leftHeld = false;
+    if (button == MouseButton::Right) state_.canvas.rightHeld = false;
 }
 
 }  // namespace qm

@@ -1,17 +1,21 @@
-// The editor's main window logic (its TMainForm) without any widget toolkit.
+// The editor's main window logic (its TMainForm) without any widget toolkit: frames, keys, mouse, menu commands and dialogs.
 #pragma once
 
 #include <string>
 
+#include "editor/dialogs/create_new_dialog.h"
+#include "editor/dialogs/import_dialog.h"
+#include "editor/dialogs/levels_dialog.h"
+#include "editor/dialogs/supaplex_source.h"
 #include "editor/main/editor_services.h"
-#include "editor/main/level_canvas.h"
-#include "levelsfile/levels_model.h"
+#include "editor/main/editor_state.h"
 #include "platform/frame_timer.h"
 #include "platform/keys.h"
-#include "platform/picture_list.h"
 #include "platform/surface.h"
 
 namespace qm {
+
+enum class MouseButton { Left, Right, Other };
 
 class EditorForm {
 public:
@@ -20,15 +24,24 @@ public:
     static constexpr const char* kAppTitle = "Quillmoor levels editor version 1.1";
     static constexpr const char* kNoFullScreen = "Quillmoor Editor cannot run in full screen mode.";
     static constexpr const char* kNotYetAvailable = "This option is not yet avaiable!";
+    static constexpr const char* kNoFileToAdd = "You must open or create a new levels file before adding a new level!";
+    static constexpr const char* kNoFileToDelete =
+        "You must open or create a new levels file before deleting a level!";
+    static constexpr const char* kNoFileToEdit = "You must first open or create a new levels file";
+    static constexpr const char* kNoFileOpen = "No levels file open.";
+    static constexpr const char* kSaveChangesQuestion =
+        "The levels file has changes that are not saved.\nDo you want to save them first?";
 
     explicit EditorForm(EditorServices& services);
 
-    // Window creation: the program folder (with a trailing separator) and the starting state.
-    void formCreate(const std::string& programFolder);
-    const std::string& programFolder() const { return programFolder_; }
+    // Window creation: the program folder and the starting state, then the interface pictures
+    // of "editor.dxg" in that folder. Returns false with a message when they cannot be loaded;
+    // the editor cannot draw its canvas without them.
+    bool formCreate(const std::string& programFolder, std::string& error);
+    const std::string& programFolder() const { return state_.programFolder; }
 
-    // The frame handler, given the milliseconds since the previous tick (at least 1): the level
-    // view while a level is open, a black canvas otherwise.
+    // The frame handler, given the milliseconds since the previous tick (at least 1): the canvas
+    // of the current level while a file is open, a black canvas otherwise.
     void timerTick(int lag);
     bool timerEnabled() const { return timerEnabled_; }
     FrameTimer& frameTimer() { return frameTimer_; }
@@ -37,34 +50,67 @@ public:
     void timerActivate();
     void timerDeactivate();
 
-    // The main window sees every key first: Esc closes, Alt+Enter is refused.
+    // The main window sees every key first: Esc closes (after asking about unsaved changes),
+    // Alt+Enter is refused.
     void keyDown(Key key, Modifiers mods);
 
-    // Commands of the menu bar that need nothing beyond this window.
-    void exitCommand();
+    // The mouse over the canvas, in canvas pixels.
+    void mouseDown(MouseButton button, int x, int y);
+    void mouseMove(int x, int y);
+    void mouseUp(MouseButton button);
+
+    // The menu commands.
+    void newCommand();
+    void openCommand();
+    void saveCommand();
+    void saveAsCommand();
+    void closeCommand();
+    void addLevelCommand();
+    void deleteLevelCommand();
+    void editLevelsCommand();
+    void aboutCommand();
+    void importFromSupaplex();
     void importFromOtherLevFile();
+    void exitCommand();
+    // Opens a levels file named at start-up, as Open does once a file is chosen.
+    void openFile(const std::string& path);
+    // The window's close box: true when the window may close. Unsaved changes are asked about.
+    bool queryClose();
 
-    // Opens the canvas on `level`, drawn with the pictures of its tile set: from the next frame on
-    // the frame timer runs and every frame draws the level view. The levels-file commands call this
-    // once a level is accepted.
-    void openLevel(LevelRecord level, PictureList tiles);
+    // The dialogs' logic, which the dialog windows call.
+    CreateNewDialog& createNewDialog() { return createNew_; }
+    bool createNewOk() { return createNew_.ok(state_, services_); }
+    LevelsDialog& levelsDialog() { return levelsDialog_; }
+    ImportDialog& importDialog() { return importDialog_; }
+    bool importDialogImport() { return importDialog_.import(supaplexBuffer_); }
 
-    bool fileOpen() const { return fileOpen_; }
+    const EditorState& state() const { return state_; }
+    EditorState& state() { return state_; }
     const Surface& surface() const { return surface_; }
-    const LevelCanvasState& levelCanvas() const { return canvas_; }
 
 private:
     void setTimer(bool enabled);
+    // No file open: the system pointer comes back over the canvas.
+    void setFileClosed();
+    // Asks about unsaved changes; true when the command may go on (saved or discarded).
+    bool confirmDiscard();
+    bool readIntoStore(const std::string& path);
+    bool writeStore(const std::string& path);
+    void saveWithDialog();
+    void acceptFirstLevel();
+    void showLevelsDialog(bool modal);
+    void fail(const std::string& text);
 
     EditorServices& services_;
+    EditorState state_;
     Surface surface_{kCanvasWidth, kCanvasHeight};
     FrameTimer frameTimer_;
-    std::string programFolder_;
     bool timerEnabled_ = false;
-    bool fileOpen_ = false;
-    LevelRecord level_;
-    PictureList tiles_;
-    LevelCanvasState canvas_;
+    bool pointerHidden_ = false;
+    CreateNewDialog createNew_;
+    LevelsDialog levelsDialog_{state_, services_};
+    ImportDialog importDialog_{state_, services_};
+    SupaplexSource supaplexBuffer_;
 };
 
 }  // namespace qm

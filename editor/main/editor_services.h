@@ -1,6 +1,7 @@
-// What the editor's main window logic asks of its window; the Qt main window implements it.
+// What the editor's logic asks of its window system; the Qt main window implements it and tests record it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace qm {
@@ -8,17 +9,48 @@ namespace qm {
 enum class MessageIcon { Error, Information };
 enum class MessageButton { Ok, Cancel };
 
+// The answer to "save the changes first?".
+enum class SaveChoice { Save, Discard, Cancel };
+
+// A file dialog's settings. `filter` is "Description|*.ext|Description|*.ext..."; the default
+// extension is added to a name typed without one.
+struct FileDialogSpec {
+    std::string title;
+    std::string filter;
+    std::string defaultExtension;  // without the dot
+    std::string fileName;          // proposed file name; may be empty
+    bool mustExist = false;        // open dialogs: the folder and the file must exist
+};
+
 class EditorServices {
 public:
     virtual ~EditorServices() = default;
 
     virtual void setCaption(const std::string& caption) = 0;
-    // Closes the main window, which ends the program.
+    // Closes the main window, which ends the program. The editor has already dealt with unsaved
+    // changes when it asks for this.
     virtual void closeWindow() = 0;
     // A modal message box with one button.
     virtual void showMessage(MessageIcon icon, const std::string& text, MessageButton button) = 0;
     // Starts or stops the frame timer that calls EditorForm::timerTick.
     virtual void setTimerRunning(bool running) = 0;
+    // Hides the system pointer over the canvas (the editor draws its own) or brings the arrow back.
+    virtual void setCanvasPointerHidden(bool hidden) = 0;
+
+    // The open and save dialogs of the platform; nothing when the user cancels.
+    virtual std::optional<std::string> chooseFileToOpen(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> chooseFileToSave(const FileDialogSpec& spec) = 0;
+    // Asks whether to save the changes of the open file before they would be lost.
+    virtual SaveChoice askToSaveChanges(const std::string& question) = 0;
+
+    // The dialogs. Each works on the editor through EditorForm's dialog logic and returns when it
+    // is closed, except the levels dialog shown without `modal`, which stays open beside the main
+    // window. showCreateNewDialog returns true when the dialog was closed with "Ok".
+    virtual bool showCreateNewDialog() = 0;
+    virtual void showLevelsDialog(bool modal) = 0;
+    virtual void hideLevelsDialog() = 0;
+    virtual void showImportDialog() = 0;
+    virtual void showAboutBox() = 0;
 };
 
 }  // namespace qm

@@ -1,30 +1,45 @@
-// The editor's level view on its canvas: edge scrolling by the pointer and the level drawn in its two passes.
+// The editor's canvas: edge scrolling by the pointer, the level in its two passes, the palette and the pointer pictures.
 #pragma once
 
-#include "levelsfile/levels_model.h"
+#include "editor/main/editor_level.h"
 #include "platform/picture_list.h"
 #include "platform/surface.h"
 
 namespace qm {
 
-// The view's share of the editor state.
+// The view's and the palette's share of the editor state.
 struct LevelCanvasState {
     double scrollX = 0;  // view offset of the level in pixels; fractional values occur
     double scrollY = 0;
     int mouseX = 0;      // last pointer position over the canvas
     int mouseY = 0;
+    int paletteScroll = 0;  // first palette row shown, 0..12
+    int paletteRow = 0;     // selected entry, the row counted from the first palette row
+    int paletteCol = 0;
+    bool leftHeld = false;
+    bool rightHeld = false;
+
+    int selectedCode() const { return paletteRow * 3 + paletteCol + 12; }
 };
 
 inline constexpr int kLevelViewWidth = 640;
 inline constexpr int kLevelViewHeight = 480;
 
-// One frame of the level view, given the milliseconds since the previous frame: a pointer near
-// an edge scrolls the view by 0.5 pixel per millisecond, the scroll position is kept inside the
-// level (a level smaller than the view lies against its bottom and right edges), then the canvas
-// is cleared to black and the tile set's backdrop and the level's cells are drawn, every layer
-// but the top one first and the top layer (102) over them. The drawing stays inside the
-// 640 x 480 view.
-void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const LevelRecord& level, const PictureList& tiles,
-                      int lag);
+// Which pointer picture a frame draws.
+enum class PointerKind { None, Up, Down, Left, Palette };
+
+// Scrolls the view for one frame, given the milliseconds since the previous frame: a pointer
+// within 20 pixels of an edge moves it by 0.5 pixel per millisecond; then the position is kept
+// inside the level (a level smaller than the view lies against its bottom and right edges).
+// Returns the pointer picture the position calls for.
+PointerKind scrollLevelView(LevelCanvasState& state, const EditorLevel& level, int lag);
+
+// One canvas frame: scrolls, clears to black, draws the tile set's backdrop and the level's cells
+// in rows 1..height and columns 1..width (every layer but 102 first, then 102 over them) inside
+// the 640 x 480 view, then the palette panel "fondp" with eight rows of three tiles from
+// paletteScroll on, and the pointer: the selected tile with the "mousex" frame over the level,
+// or the picture of the edge or the palette.
+void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
+                      const PictureList& interface, int lag);
 
 }  // namespace qm

@@ -1,25 +1,57 @@
-// Presents the editor's surface one to one: surface pixels are widget pixels.
+// Presents the editor's surface one to one (surface pixels are widget pixels) and passes the mouse on in those pixels.
 #include "editor/qt/canvas_widget.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+
+#include "editor/main/editor_form.h"
 
 namespace qm {
 
-CanvasWidget::CanvasWidget(const Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
-    setFixedSize(surface.width(), surface.height());
+namespace {
+
+MouseButton buttonOf(const QMouseEvent* event) {
+    switch (event->button()) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    default: return MouseButton::Other;
+    }
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(EditorForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setFixedSize(form.surface().width(), form.surface().height());
     // The surface covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // Moves arrive with no button held too: the pointer picture follows the mouse.
+    setMouseTracking(true);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
     // 0x00RRGGBB pixels are what QImage's RGB32 format holds (its top byte is ignored); the
     // image only wraps the surface's memory for the duration of the paint.
-    const QImage image(reinterpret_cast<const uchar*>(surface_.pixels()), surface_.width(), surface_.height(),
-                       surface_.width() * 4, QImage::Format_RGB32);
+    const Surface& surface = form_.surface();
+    const QImage image(reinterpret_cast<const uchar*>(surface.pixels()), surface.width(), surface.height(),
+                       surface.width() * 4, QImage::Format_RGB32);
     QPainter painter(this);
     painter.drawImage(0, 0, image);
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    form_.mouseDown(buttonOf(event), p.x(), p.y());
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    form_.mouseMove(p.x(), p.y());
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    form_.mouseUp(buttonOf(event));
 }
 
 }  // namespace qm

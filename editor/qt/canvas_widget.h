@@ -1,23 +1,26 @@
-// The editor's canvas control: shows the 784 x 480 surface the editor draws every frame.
+// The editor's canvas control: shows the 784 x 480 surface the editor draws every frame and hands it the mouse.
 #pragma once
 
 #include <QWidget>
 
-#include "platform/surface.h"
-
 namespace qm {
+
+class EditorForm;
 
 class CanvasWidget : public QWidget {
     Q_OBJECT
 
 public:
-    CanvasWidget(const Surface& surface, QWidget* parent = nullptr);
+    CanvasWidget(EditorForm& form, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const Surface& surface_;
+    EditorForm& form_;
 };
 
 }  // namespace qm

@@ -1,22 +1,32 @@
-// The editor's main window in Qt: builds the menu bar and the canvas and forwards every event.
+// The editor's main window in Qt: builds the menu bar, the canvas and the dialogs and forwards every event.
 #include "editor/qt/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <cmath>
 
+#include "common/file_io.h"
+#include "editor/dialogs/about_picture.h"
+#include "editor/main/data_files.h"
+#include "editor/qt/about_window.h"
 #include "editor/qt/canvas_widget.h"
+#include "editor/qt/create_new_window.h"
+#include "editor/qt/import_window.h"
+#include "editor/qt/levels_window.h"
+#include "editor/qt/qt_text.h"
+#include "editor/qt/window_placement.h"
+#include "platform/data_package.h"
 
 namespace qm {
 
 namespace {
-
-// The frame timer ticks as often as the program is idle would keep a core busy for nothing;
-// the canvas moves by elapsed time, so a tick every few milliseconds looks the same.
-constexpr int kFrameIntervalMs = 10;
 
 Modifiers modifiersOf(const QKeyEvent* event) {
     Modifiers m;
@@ -47,6 +57,13 @@ Key keyOf(const QKeyEvent* event) {
     return Key::Other;
 }
 
+// One frame per refresh of the display the window is on (60 Hz when it does not say).
+int frameIntervalMs(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const double rate = screen && screen->refreshRate() >= 20 ? screen->refreshRate() : 60.0;
+    return std::max(1, int(std::lround(1000.0 / rate)));
+}
+
 }  // namespace
 
 MainWindow::MainWindow() : form_(*this) {
@@ -54,14 +71,19 @@ MainWindow::MainWindow() : form_(*this) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(EditorForm::kAppTitle);
-    canvas_ = new CanvasWidget(form_.surface(), this);
+    canvas_ = new CanvasWidget(form_, this);
     setCentralWidget(canvas_);
     buildMenus();
     // The client area is exactly the canvas below the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusPolicy(Qt::StrongFocus);
+    // The dialogs are made once, in this order, and live as long as the window; as its children
+    // they stay above it.
+    createNew_ = new CreateNewWindow(form_, this);
+    levels_ = new LevelsWindow(form_, this);
+    import_ = new ImportWindow(form_, this);
 
-    timer_.setInterval(kFrameIntervalMs);
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::frameTick);
     clock_.start();
     // Focus changes are reported as changes from the state the application starts in.
@@ -71,33 +93,29 @@ MainWindow::MainWindow() : form_(*this) {
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&New levels file", this, &MainWindow::newLevelsFile);
-    file->addAction("&Open levels file", this, &MainWindow::openLevelsFile);
-    file->addAction("&Save", QKeySequence(Qt::CTRL | Qt::Key_S), this, &MainWindow::save);
-    file->addAction("Save &as", this, &MainWindow::saveAs);
-    file->addAction("&Close levels file", this, &MainWindow::closeLevelsFile);
+    file->addAction("&New levels file", this, [this] { form_.newCommand(); });
+    file->addAction("&Open levels file", this, [this] { form_.openCommand(); });
+    file->addAction("&Save", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { form_.saveCommand(); });
+    file->addAction("Save &as", this, [this] { form_.saveAsCommand(); });
+    file->addAction("&Close levels file", this, [this] { form_.closeCommand(); });
     file->addSeparator();
-    file->addAction("Add &level", QKeySequence(Qt::CTRL | Qt::Key_L), this, &MainWindow::addLevel);
-    file->addAction("&Delete level", this, &MainWindow::deleteLevel);
+    file->addAction("Add &level", QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { form_.addLevelCommand(); });
+    file->addAction("&Delete level", this, [this] { form_.deleteLevelCommand(); });
     QMenu* import = file->addMenu("&Import level");
-    import->addAction("from SupaPlex levels file", this, &MainWindow::importFromSupaplex);
-    import->addAction("from other lev file", this, &MainWindow::importFromOtherLevFile);
+    import->addAction("from SupaPlex levels file", this, [this] { form_.importFromSupaplex(); });
+    import->addAction("from other lev file", this, [this] { form_.importFromOtherLevFile(); });
     file->addSeparator();
-    file->addAction("E&xit", this, &MainWindow::exitProgram);
+    file->addAction("E&xit", this, [this] { form_.exitCommand(); });
 
     QMenu* options = menuBar()->addMenu("Options");
-    options->addAction("Edit levels", this, &MainWindow::editLevels);
+    options->addAction("Edit levels", this, [this] { form_.editLevelsCommand(); });
 
     QMenu* help = menuBar()->addMenu("Help");
-    help->addAction("&About...", this, &MainWindow::about);
+    help->addAction("&About...", this, [this] { form_.aboutCommand(); });
 }
 
 void MainWindow::centreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    qm::centreOnScreen(*this);
 }
 
 void MainWindow::setCaption(const std::string& caption) {
@@ -105,24 +123,109 @@ void MainWindow::setCaption(const std::string& caption) {
 }
 
 void MainWindow::closeWindow() {
+    closeApproved_ = true;
     close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closeApproved_ || form_.queryClose()) {
+        closeApproved_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void MainWindow::showMessage(MessageIcon icon, const std::string& text, MessageButton button) {
     const bool error = icon == MessageIcon::Error;
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information, error ? "Error" : "Information",
-                    QString::fromStdString(text),
-                    button == MessageButton::Ok ? QMessageBox::Ok : QMessageBox::Cancel, this);
+                    fromMessage(text), button == MessageButton::Ok ? QMessageBox::Ok : QMessageBox::Cancel,
+                    QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
     box.exec();
+}
+
+SaveChoice MainWindow::askToSaveChanges(const std::string& question) {
+    QMessageBox box(QMessageBox::Warning, EditorForm::kAppTitle, fromMessage(question),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+    }
+}
+
+std::optional<std::string> MainWindow::runFileDialog(const FileDialogSpec& spec, bool save) {
+    QFileDialog dialog(this, QString::fromStdString(spec.title));
+    dialog.setNameFilter(qtFileFilter(spec.filter));
+    dialog.setNameFilters(qtFileFilter(spec.filter).split(";;"));
+    dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!spec.fileName.empty()) dialog.selectFile(QFile::decodeName(spec.fileName.c_str()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return toPath(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> MainWindow::chooseFileToOpen(const FileDialogSpec& spec) {
+    return runFileDialog(spec, false);
+}
+
+std::optional<std::string> MainWindow::chooseFileToSave(const FileDialogSpec& spec) {
+    return runFileDialog(spec, true);
 }
 
 void MainWindow::setTimerRunning(bool running) {
     if (running) {
         form_.frameTimer().start(clock_.elapsed());
-        timer_.start();
+        timer_.start(frameIntervalMs(*this));
     } else {
         timer_.stop();
     }
+}
+
+void MainWindow::setCanvasPointerHidden(bool hidden) {
+    if (hidden)
+        canvas_->setCursor(Qt::BlankCursor);
+    else
+        canvas_->unsetCursor();
+}
+
+bool MainWindow::showCreateNewDialog() {
+    return createNew_->run();
+}
+
+void MainWindow::showLevelsDialog(bool modal) {
+    levels_->refresh();
+    qm::centreOnScreen(*levels_);
+    levels_->nameField()->setFocus();
+    if (modal) {
+        levels_->exec();
+    } else {
+        levels_->show();
+        levels_->raise();
+        levels_->activateWindow();
+    }
+}
+
+void MainWindow::hideLevelsDialog() {
+    if (levels_->isVisible() && !levels_->isModal()) levels_->reject();
+}
+
+void MainWindow::showImportDialog() {
+    import_->run();
+}
+
+void MainWindow::showAboutBox() {
+    DataPackage tiles;
+    std::string error;
+    const std::string path = findDataFile(form_.programFolder(), "computer.dxg");
+    // Without the stock tile set the picture is the bare panel.
+    if (path.empty() || !loadDataPackage(path, tiles, error)) tiles = DataPackage();
+    AboutWindow about(aboutPicture(tiles.pictures), this);
+    qm::centreOnScreen(about);
+    about.exec();
 }
 
 void MainWindow::frameTick() {
@@ -140,26 +243,6 @@ void MainWindow::applicationStateChanged(Qt::ApplicationState state) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     form_.keyDown(keyOf(event), modifiersOf(event));
-}
-
-// The levels-file commands, the dialogs and the import arrive with the editor's own work.
-void MainWindow::newLevelsFile() {}
-void MainWindow::openLevelsFile() {}
-void MainWindow::save() {}
-void MainWindow::saveAs() {}
-void MainWindow::closeLevelsFile() {}
-void MainWindow::addLevel() {}
-void MainWindow::deleteLevel() {}
-void MainWindow::importFromSupaplex() {}
-void MainWindow::editLevels() {}
-void MainWindow::about() {}
-
-void MainWindow::importFromOtherLevFile() {
-    form_.importFromOtherLevFile();
-}
-
-void MainWindow::exitProgram() {
-    form_.exitCommand();
 }
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-// The editor's main window in Qt: menus, keys, focus and timer turned into EditorForm calls.
+// The editor's main window in Qt: menus, keys, focus, timer, dialogs and message boxes turned into EditorForm calls.
 #pragma once
 
 #include <QElapsedTimer>
@@ -10,7 +10,11 @@
 
 namespace qm {
 
+class AboutWindow;
 class CanvasWidget;
+class CreateNewWindow;
+class ImportWindow;
+class LevelsWindow;
 
 class MainWindow : public QMainWindow, public EditorServices {
     Q_OBJECT
@@ -21,40 +25,47 @@ public:
     EditorForm& form() { return form_; }
     // Puts the window in the middle of the screen it is on.
     void centreOnScreen();
+    CanvasWidget* canvas() const { return canvas_; }
+    LevelsWindow* levelsWindow() const { return levels_; }
+    CreateNewWindow* createNewWindow() const { return createNew_; }
+    ImportWindow* importWindow() const { return import_; }
 
     // EditorServices
     void setCaption(const std::string& caption) override;
     void closeWindow() override;
     void showMessage(MessageIcon icon, const std::string& text, MessageButton button) override;
     void setTimerRunning(bool running) override;
+    void setCanvasPointerHidden(bool hidden) override;
+    std::optional<std::string> chooseFileToOpen(const FileDialogSpec& spec) override;
+    std::optional<std::string> chooseFileToSave(const FileDialogSpec& spec) override;
+    SaveChoice askToSaveChanges(const std::string& question) override;
+    bool showCreateNewDialog() override;
+    void showLevelsDialog(bool modal) override;
+    void hideLevelsDialog() override;
+    void showImportDialog() override;
+    void showAboutBox() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void newLevelsFile();
-    void openLevelsFile();
-    void save();
-    void saveAs();
-    void closeLevelsFile();
-    void addLevel();
-    void deleteLevel();
-    void importFromSupaplex();
-    void importFromOtherLevFile();
-    void exitProgram();
-    void editLevels();
-    void about();
     void frameTick();
     void applicationStateChanged(Qt::ApplicationState state);
 
 private:
     void buildMenus();
+    std::optional<std::string> runFileDialog(const FileDialogSpec& spec, bool save);
 
     EditorForm form_;
     CanvasWidget* canvas_ = nullptr;
+    CreateNewWindow* createNew_ = nullptr;
+    LevelsWindow* levels_ = nullptr;
+    ImportWindow* import_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
     bool active_ = true;
+    bool closeApproved_ = false;
 };
 
 }  // namespace qm

@@ -1,6 +1,9 @@
-// A recording double of the editor's window services: every call becomes one line of text.
+// A recording double of the editor's window services: every call becomes one line of text, and dialogs run scripts.
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,15 @@ namespace qm::test {
 class RecordingServices : public EditorServices {
 public:
     std::vector<std::string> calls;
+    // What the user does in each dialog; without a script a dialog is closed at once (cancelled).
+    std::function<bool()> createNew;
+    std::function<void(bool modal)> levels;
+    std::function<void()> import;
+    // The files chosen in the next open and save dialogs, in order; nothing: cancelled.
+    std::deque<std::optional<std::string>> openChoices;
+    std::deque<std::optional<std::string>> saveChoices;
+    std::vector<FileDialogSpec> fileDialogs;
+    SaveChoice saveChoice = SaveChoice::Cancel;
 
     void setCaption(const std::string& caption) override { calls.push_back("caption:" + caption); }
     void closeWindow() override { calls.push_back("close"); }
@@ -19,6 +31,42 @@ public:
                         (button == MessageButton::Ok ? ":ok" : ":cancel"));
     }
     void setTimerRunning(bool running) override { calls.push_back(running ? "timer:on" : "timer:off"); }
+    void setCanvasPointerHidden(bool hidden) override { calls.push_back(hidden ? "pointer:hidden" : "pointer:arrow"); }
+    std::optional<std::string> chooseFileToOpen(const FileDialogSpec& spec) override {
+        return choose("open", spec, openChoices);
+    }
+    std::optional<std::string> chooseFileToSave(const FileDialogSpec& spec) override {
+        return choose("save", spec, saveChoices);
+    }
+    SaveChoice askToSaveChanges(const std::string&) override {
+        calls.push_back("ask");
+        return saveChoice;
+    }
+    bool showCreateNewDialog() override {
+        calls.push_back("create-new");
+        return createNew ? createNew() : false;
+    }
+    void showLevelsDialog(bool modal) override {
+        calls.push_back(modal ? "levels:modal" : "levels:modeless");
+        if (levels) levels(modal);
+    }
+    void hideLevelsDialog() override { calls.push_back("levels:hide"); }
+    void showImportDialog() override {
+        calls.push_back("import");
+        if (import) import();
+    }
+    void showAboutBox() override { calls.push_back("about"); }
+
+private:
+    std::optional<std::string> choose(const char* kind, const FileDialogSpec& spec,
+                                      std::deque<std::optional<std::string>>& choices) {
+        calls.push_back(std::string(kind) + ":" + spec.title + ":" + spec.fileName);
+        fileDialogs.push_back(spec);
+        if (choices.empty()) return std::nullopt;
+        std::optional<std::string> choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
 };
 
 }  // namespace qm::test

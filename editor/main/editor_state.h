@@ -1,0 +1,60 @@
+// The editor's state: the open file's store, the level shown, the view and palette, and the steps the commands share.
+#pragma once
+
+#include <string>
+
+#include "editor/main/editor_services.h"
+#include "editor/main/level_canvas.h"
+#include "editor/main/level_store.h"
+#include "levelsfile/levels_model.h"
+#include "platform/picture_list.h"
+
+namespace qm {
+
+struct EditorState {
+    std::string programFolder;  // folder of the program file, ending with '/'
+    bool fileOpen = false;
+    std::string filePath;   // empty while the file has not been saved or opened from disk
+    std::string fileTitle;  // the name typed in the Create-new dialog
+    int currentLevel = 0;   // the level shown on the canvas, from 1
+    int previousLevel = 0;  // where a withdrawn level goes back to
+    std::string loadedTileSet;
+    bool dialogOk = false;
+    LevelCanvasState canvas;
+    LevelStore store;
+    PictureList tiles;      // the tile set last loaded (patratele)
+    PictureList interface;  // "editor.dxg" (meniulist)
+
+    // What the file held when it was last read, saved or created; the store differs from it when
+    // there are changes that are not saved.
+    LevelsFile savedImage;
+
+    bool hasCurrentLevel() const { return LevelStore::isSlot(currentLevel); }
+    bool hasUnsavedChanges() const { return fileOpen && store.toFile() != savedImage; }
+    void markSaved() { savedImage = store.toFile(); }
+};
+
+inline constexpr const char* kStoreFullMessage =
+    "This levels file already holds 200 levels, the most the editor can hold.";
+
+// Appends a new level ("Untitled", "computer.dxg", 40 x 40 of code 16) and makes it current,
+// remembering the level shown before. With 200 levels in the store it changes nothing and
+// returns false.
+bool addLevel(EditorState& state);
+
+// Removes the current level, the later ones moving up, and goes back to the remembered level.
+void withdrawCurrentLevel(EditorState& state);
+
+// Clears the file title and path, the view, the palette choice, the held buttons and the level
+// numbers; the store and the loaded tile set stay.
+void resetEditingState(EditorState& state);
+
+}  // namespace qm
+
+namespace qm {
+
+// Loads the tile set that a level or a dialog names (see findDataFile) into state.tiles; on
+// failure shows an error box naming the file and keeps the tile set that was loaded.
+bool loadTileSetNamed(EditorState& state, EditorServices& services, const std::string& name);
+
+}  // namespace qm

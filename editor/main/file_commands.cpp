@@ -1,0 +1,230 @@
+// The editor's menu commands: new, open, save, close, adding and deleting levels, the dialogs and the import.
+#include "editor/main/editor_form.h"
+
+#include "levelsfile/levels_reader.h"
+#include "levelsfile/levels_writer.h"
+
+namespace qm {
+
+namespace {
+
+FileDialogSpec openLevelsDialog() {
+    return {"Open levels file", "Levels data file|*.lev|Single level file|*.qol|All files|*.*", "lev", "", true};
+}
+
+FileDialogSpec saveLevelsDialog(const std::string& fileTitle) {
+    return {"Save levels file", "Quillmoor levels files|*.lev|Single level file|*.qol|All files|*.*", "lev",
+            fileTitle + ".lev", false};
+}
+
+FileDialogSpec openSupaplexDialog() {
+    return {"Import level from supaplex levels file",
+            "Supaplex levels file|*.dat|Others data file|*.d*|All files|*.*", "dat", "Levels.dat", true};
+}
+
+}  // namespace
+
+void EditorForm::showLevelsDialog(bool modal) {
+    levelsDialog_.show();
+    services_.showLevelsDialog(modal);
+}
+
+void EditorForm::fail(const std::string& text) {
+    services_.showMessage(MessageIcon::Error, text, MessageButton::Ok);
+}
+
+bool EditorForm::confirmDiscard() {
+    if (!state_.hasUnsavedChanges()) return true;
+    switch (services_.askToSaveChanges(kSaveChangesQuestion)) {
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: return false;
+    case SaveChoice::Save: saveCommand(); return !state_.hasUnsavedChanges();
+    }
+    return false;
+}
+
+bool EditorForm::queryClose() {
+    return confirmDiscard();
+}
+
+void EditorForm::exitCommand() {
+    if (confirmDiscard()) services_.closeWindow();
+}
+
+void EditorForm::acceptFirstLevel() {
+    if (state_.hasCurrentLevel()) loadTileSetNamed(state_, services_, state_.store.level(state_.currentLevel).tileSetFile);
+    setTimer(true);
+    if (!pointerHidden_) {
+        pointerHidden_ = true;
+        services_.setCanvasPointerHidden(true);
+    }
+}
+
+void EditorForm::newCommand() {
+    if (!confirmDiscard()) return;
+    setFileClosed();
+    resetEditingState(state_);
+    if (!services_.showCreateNewDialog()) return;
+    state_.fileOpen = true;
+    state_.markSaved();  // a new file without levels has nothing to lose yet
+    state_.dialogOk = false;
+    state_.currentLevel = 1;
+    addLevel(state_);
+    showLevelsDialog(true);
+    if (state_.dialogOk)
+        acceptFirstLevel();
+    else
+        withdrawCurrentLevel(state_);
+}
+
+bool EditorForm::readIntoStore(const std::string& path) {
+    LevelsFile file;
+    std::string error;
+    if (!loadLevelsFile(path, file, error) || !state_.store.takeFile(file, error)) {
+        if (error.rfind(path, 0) != 0) error = path + ": " + error;
+        fail("The levels file could not be opened: " + error);
+        return false;
+    }
+    return true;
+}
+
+void EditorForm::openFile(const std::string& path) {
+    if (!readIntoStore(path)) return;
+    state_.filePath = path;
+    state_.fileOpen = true;
+    state_.markSaved();
+    state_.dialogOk = false;
+    state_.previousLevel = 1;
+    state_.currentLevel = 1;
+    showLevelsDialog(true);
+    if (state_.dialogOk) acceptFirstLevel();
+}
+
+void EditorForm::openCommand() {
+    if (!confirmDiscard()) return;
+    setFileClosed();
+    resetEditingState(state_);
+    const std::optional<std::string> path = services_.chooseFileToOpen(openLevelsDialog());
+    if (!path) return;
+    openFile(*path);
+}
+
+bool EditorForm::writeStore(const std::string& path) {
+    const LevelsFile file = state_.store.toFile();
+    std::string error;
+    if (!saveLevelsFile(path, file, error)) {
+        fail("The levels file was not saved: " + error);
+        return false;
+    }
+    // The directory now holds the positions the levels were written at.
+    state_.store.header.levelOffsets = packedLevelOffsets(file);
+    state_.filePath = path;
+    state_.markSaved();
+    return true;
+}
+
+void EditorForm::saveWithDialog() {
+    const std::optional<std::string> path = services_.chooseFileToSave(saveLevelsDialog(state_.fileTitle));
+    if (path) writeStore(*path);
+}
+
+void EditorForm::saveCommand() {
+    if (!state_.fileOpen) {
+        services_.showMessage(MessageIcon::Error, kNoFileOpen, MessageButton::Cancel);
+        return;
+    }
+    if (!state_.filePath.empty())
+        writeStore(state_.filePath);
+    else
+        saveWithDialog();
+}
+
+void EditorForm::saveAsCommand() {
+    if (!state_.fileOpen) {
+        services_.showMessage(MessageIcon::Error, kNoFileOpen, MessageButton::Cancel);
+        return;
+    }
+    saveWithDialog();
+}
+
+void EditorForm::closeCommand() {
+    if (!confirmDiscard()) return;
+    setTimer(false);
+    setFileClosed();
+    surface_.fill(0);
+    // The levels dialog works on the open file; it goes with it.
+    services_.hideLevelsDialog();
+}
+
+void EditorForm::addLevelCommand() {
+    if (!state_.fileOpen) {
+        fail(kNoFileToAdd);
+        return;
+    }
+    if (!addLevel(state_)) {
+        fail(kStoreFullMessage);
+        return;
+    }
+    state_.dialogOk = false;
+    showLevelsDialog(true);
+    if (!state_.dialogOk) {
+        withdrawCurrentLevel(state_);
+        return;
+    }
+    const std::string& tileSet = state_.store.level(state_.currentLevel).tileSetFile;
+    if (state_.loadedTileSet != tileSet && loadTileSetNamed(state_, services_, tileSet))
+        state_.loadedTileSet = tileSet;
+}
+
+void EditorForm::deleteLevelCommand() {
+    if (!state_.fileOpen) {
+        fail(kNoFileToDelete);
+        return;
+    }
+    withdrawCurrentLevel(state_);
+}
+
+void EditorForm::editLevelsCommand() {
+    if (state_.fileOpen)
+        showLevelsDialog(false);
+    else
+        fail(kNoFileToEdit);
+}
+
+void EditorForm::aboutCommand() {
+    services_.showAboutBox();
+}
+
+void EditorForm::importFromOtherLevFile() {
+    services_.showMessage(MessageIcon::Information, kNotYetAvailable, MessageButton::Ok);
+}
+
+void EditorForm::importFromSupaplex() {
+    if (!state_.fileOpen) {
+        fail(kNoFileToAdd);
+        return;
+    }
+    if (state_.store.levelCount() >= LevelStore::kCapacity) {
+        fail(kStoreFullMessage);
+        return;
+    }
+    const std::optional<std::string> path = services_.chooseFileToOpen(openSupaplexDialog());
+    if (!path) return;
+    SupaplexSource source;
+    std::string error;
+    if (!loadSupaplexSource(*path, source, error)) {
+        fail("The Supaplex levels file could not be read: " + error);
+        return;
+    }
+    supaplexBuffer_ = std::move(source);
+    addLevel(state_);
+    state_.dialogOk = false;
+    importDialog_.show(supaplexBuffer_);
+    services_.showImportDialog();
+    if (state_.dialogOk)
+        translateSupaplexLevel(supaplexBuffer_, importDialog_.sourceLevel(), state_.store.level(state_.currentLevel));
+    else
+        withdrawCurrentLevel(state_);
+}
+
+}  // namespace qm

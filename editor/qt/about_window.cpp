@@ -1,0 +1,28 @@
+// The About box: a fixed layout of the product picture, five lines of text and an "Ok" button.
+#include "editor/qt/about_window.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace qm {
+
+AboutWindow::AboutWindow(const Surface& picture, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About Quillmoor Levels editor");
+    setFixedSize(388, 167);
+    const QImage image(reinterpret_cast<const uchar*>(picture.pixels()), picture.width(), picture.height(),
+                       picture.width() * 4, QImage::Format_RGB32);
+    auto* pictureLabel = new QLabel(this);
+    pictureLabel->setGeometry(16, 16, 137, 97);
+    pictureLabel->setPixmap(QPixmap::fromImage(image.copy()));
+    const char* lines[] = {"Quillmoor levels editor", "Version 1.1", "Made by the Quillmoor team",
+                           "Web: quillmoor.example.org", "Mail: levels@quillmoor.example.org"};
+    for (int i = 0; i < 5; ++i) (new QLabel(lines[i], this))->move(184, 24 + 16 * i);
+    auto* ok = new QPushButton("Ok", this);
+    ok->setGeometry(224, 128, 89, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace qm
