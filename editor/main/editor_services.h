@@ -14,7 +14,7 @@ enum class SaveChoice { Save, Discard, Cancel };
 
 // A file dialog's settings. `filter` is "Description|*.ext|Description|*.ext..."; the default
 // extension is added to a name typed without one.
-struct FileDialogSpec {
+struct FileDialogRequest {
     std::string title;
     std::string filter;
     std::string defaultExtension;  // without the dot
@@ -38,8 +38,8 @@ public:
     virtual void setCanvasPointerHidden(bool hidden) = 0;
 
     // The open and save dialogs of the platform; nothing when the user cancels.
-    virtual std::optional<std::string> chooseFileToOpen(const FileDialogSpec& spec) = 0;
-    virtual std::optional<std::string> chooseFileToSave(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) = 0;
     // Asks whether to save the changes of the open file before they would be lost.
     virtual SaveChoice askToSaveChanges(const std::string& question) = 0;
 

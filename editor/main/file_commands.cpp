@@ -8,16 +8,16 @@ namespace qm {
 
 namespace {
 
-FileDialogSpec openLevelsDialog() {
+FileDialogRequest openLevelsDialog() {
     return {"Open levels file", "Levels data file|*.lev|Single level file|*.qol|All files|*.*", "lev", "", true};
 }
 
-FileDialogSpec saveLevelsDialog(const std::string& fileTitle) {
+FileDialogRequest saveLevelsDialog(const std::string& fileTitle) {
     return {"Save levels file", "Quillmoor levels files|*.lev|Single level file|*.qol|All files|*.*", "lev",
             fileTitle + ".lev", false};
 }
 
-FileDialogSpec openSupaplexDialog() {
+FileDialogRequest openSupaplexDialog() {
     return {"Import level from supaplex levels file",
             "Supaplex levels file|*.dat|Others data file|*.d*|All files|*.*", "dat", "Levels.dat", true};
 }

@@ -155,25 +155,25 @@ SaveChoice MainWindow::askToSaveChanges(const std::string& question) {
     }
 }
 
-std::optional<std::string> MainWindow::runFileDialog(const FileDialogSpec& spec, bool save) {
-    QFileDialog dialog(this, QString::fromStdString(spec.title));
-    dialog.setNameFilter(qtFileFilter(spec.filter));
-    dialog.setNameFilters(qtFileFilter(spec.filter).split(";;"));
-    dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
+std::optional<std::string> MainWindow::runFileDialog(const FileDialogRequest& request, bool save) {
+    QFileDialog dialog(this, QString::fromStdString(request.title));
+    dialog.setNameFilter(qtFileFilter(request.filter));
+    dialog.setNameFilters(qtFileFilter(request.filter).split(";;"));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!spec.fileName.empty()) dialog.selectFile(QFile::decodeName(spec.fileName.c_str()));
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return toPath(dialog.selectedFiles().first());
 }
 
-std::optional<std::string> MainWindow::chooseFileToOpen(const FileDialogSpec& spec) {
-    return runFileDialog(spec, false);
+std::optional<std::string> MainWindow::chooseFileToOpen(const FileDialogRequest& request) {
+    return runFileDialog(request, false);
 }
 
-std::optional<std::string> MainWindow::chooseFileToSave(const FileDialogSpec& spec) {
-    return runFileDialog(spec, true);
+std::optional<std::string> MainWindow::chooseFileToSave(const FileDialogRequest& request) {
+    return runFileDialog(request, true);
 }
 
 void MainWindow::setTimerRunning(bool running) {

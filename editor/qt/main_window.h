@@ -36,8 +36,8 @@ public:
     void showMessage(MessageIcon icon, const std::string& text, MessageButton button) override;
     void setTimerRunning(bool running) override;
     void setCanvasPointerHidden(bool hidden) override;
-    std::optional<std::string> chooseFileToOpen(const FileDialogSpec& spec) override;
-    std::optional<std::string> chooseFileToSave(const FileDialogSpec& spec) override;
+    std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
     SaveChoice askToSaveChanges(const std::string& question) override;
     bool showCreateNewDialog() override;
     void showLevelsDialog(bool modal) override;
@@ -55,7 +55,7 @@ private slots:
 
 private:
     void buildMenus();
-    std::optional<std::string> runFileDialog(const FileDialogSpec& spec, bool save);
+    std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
 
     EditorForm form_;
     CanvasWidget* canvas_ = nullptr;

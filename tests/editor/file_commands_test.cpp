@@ -110,9 +110,9 @@ TEST(SaveCommand, AsksForAPathOnceProposingTheTitleThenWritesThere) {
     e.form->saveCommand();  // cancelled
     EXPECT_EQ(e.services.calls, (Calls{"save:Save levels file:castle.lev"}));
     EXPECT_FALSE(fileReadable(path));
-    const FileDialogSpec& spec = e.services.fileDialogs.back();
-    EXPECT_EQ(spec.filter, "Quillmoor levels files|*.lev|Single level file|*.qol|All files|*.*");
-    EXPECT_EQ(spec.defaultExtension, "lev");
+    const FileDialogRequest& request = e.services.fileDialogs.back();
+    EXPECT_EQ(request.filter, "Quillmoor levels files|*.lev|Single level file|*.qol|All files|*.*");
+    EXPECT_EQ(request.defaultExtension, "lev");
 
     e.services.saveChoices.push_back(path);
     e.form->saveCommand();
@@ -162,9 +162,9 @@ TEST(OpenCommand, OpenThenSaveGivesTheFileBackByteForByte) {
     e.services.openChoices.push_back(path);
     e.form->openCommand();  // the levels dialog is cancelled: the file stays open
     EXPECT_EQ(e.services.calls, (Calls{"open:Open levels file:", "levels:modal"}));
-    const FileDialogSpec& spec = e.services.fileDialogs.back();
-    EXPECT_EQ(spec.filter, "Levels data file|*.lev|Single level file|*.qol|All files|*.*");
-    EXPECT_TRUE(spec.mustExist);
+    const FileDialogRequest& request = e.services.fileDialogs.back();
+    EXPECT_EQ(request.filter, "Levels data file|*.lev|Single level file|*.qol|All files|*.*");
+    EXPECT_TRUE(request.mustExist);
     EXPECT_TRUE(e.state().fileOpen);
     EXPECT_EQ(e.state().store.levelCount(), 3);
     EXPECT_EQ(e.state().store.level(2).levelName, "level 2");

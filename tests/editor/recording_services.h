@@ -21,7 +21,7 @@ public:
     // The files chosen in the next open and save dialogs, in order; nothing: cancelled.
     std::deque<std::optional<std::string>> openChoices;
     std::deque<std::optional<std::string>> saveChoices;
-    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<FileDialogRequest> fileDialogs;
     SaveChoice saveChoice = SaveChoice::Cancel;
 
     void setCaption(const std::string& caption) override { calls.push_back("caption:" + caption); }
@@ -32,11 +32,11 @@ public:
     }
     void setTimerRunning(bool running) override { calls.push_back(running ? "timer:on" : "timer:off"); }
     void setCanvasPointerHidden(bool hidden) override { calls.push_back(hidden ? "pointer:hidden" : "pointer:arrow"); }
-    std::optional<std::string> chooseFileToOpen(const FileDialogSpec& spec) override {
-        return choose("open", spec, openChoices);
+    std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override {
+        return choose("open", request, openChoices);
     }
-    std::optional<std::string> chooseFileToSave(const FileDialogSpec& spec) override {
-        return choose("save", spec, saveChoices);
+    std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override {
+        return choose("save", request, saveChoices);
     }
     SaveChoice askToSaveChanges(const std::string&) override {
         calls.push_back("ask");
@@ -58,10 +58,10 @@ public:
     void showAboutBox() override { calls.push_back("about"); }
 
 private:
-    std::optional<std::string> choose(const char* kind, const FileDialogSpec& spec,
+    std::optional<std::string> choose(const char* kind, const FileDialogRequest& request,
                                       std::deque<std::optional<std::string>>& choices) {
-        calls.push_back(std::string(kind) + ":" + spec.title + ":" + spec.fileName);
-        fileDialogs.push_back(spec);
+        calls.push_back(std::string(kind) + ":" + request.title + ":" + request.fileName);
+        fileDialogs.push_back(request);
         if (choices.empty()) return std::nullopt;
         std::optional<std::string> choice = choices.front();
         choices.pop_front();

@@ -117,9 +117,9 @@ TEST(ImportCommand, AddsTheChosenLevelTranslatedUnderItsNewName) {
     };
     e.form->importFromSupaplex();
     EXPECT_EQ(e.services.calls, (Calls{"open:Import level from supaplex levels file:Levels.dat", "import"}));
-    const FileDialogSpec& spec = e.services.fileDialogs.back();
-    EXPECT_EQ(spec.filter, "Supaplex levels file|*.dat|Others data file|*.d*|All files|*.*");
-    EXPECT_EQ(spec.defaultExtension, "dat");
+    const FileDialogRequest& request = e.services.fileDialogs.back();
+    EXPECT_EQ(request.filter, "Supaplex levels file|*.dat|Others data file|*.d*|All files|*.*");
+    EXPECT_EQ(request.defaultExtension, "dat");
     EXPECT_EQ(e.state().store.levelCount(), 2);
     EXPECT_EQ(e.state().currentLevel, 2);
     const EditorLevel& level = e.state().store.level(2);
