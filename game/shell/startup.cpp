@@ -68,6 +68,16 @@ void showNotice(Game& game, MessageId first, const std::string& text) {
 
 }  // namespace
 
+void createPlayerSprite(Services& services) {
+    auto sprite = std::make_unique<ImageSprite>();
+    sprite->z = 2;
+    sprite->width = 40;
+    sprite->height = 40;
+    sprite->x = 180.0;
+    sprite->y = 180.0;
+    services.playerSprite = &services.sprites.add(std::move(sprite));
+}
+
 bool formCreate(Game& game, const std::string& dataDir) {
     ShellState& shell = game.state.shell;
     shell.dataDir = dataDir;
@@ -100,13 +110,7 @@ bool formCreate(Game& game, const std::string& dataDir) {
     if (!loadPictures(game, "quillmoor.dxg", game.services.perslist)) return false;
     loadFont(game);
 
-    auto sprite = std::make_unique<ImageSprite>();
-    sprite->z = 2;
-    sprite->width = 40;
-    sprite->height = 40;
-    sprite->x = 180.0;
-    sprite->y = 180.0;
-    game.services.playerSprite = &game.services.sprites.add(std::move(sprite));
+    createPlayerSprite(game.services);
 
     if (!loadLevelNames(game)) return false;
 

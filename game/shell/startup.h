@@ -12,6 +12,9 @@ namespace qm {
 // no state is entered.
 bool formCreate(Game& game, const std::string& dataDir);
 
+// The player's sprite in the sprite engine: drawn between the second and the top layer of cells.
+void createPlayerSprite(Services& services);
+
 // Writes the roster file, then the configuration file. A failed save is reported in an error
 // box naming the file. Does nothing when window creation did not go through.
 void formClose(Game& game);

@@ -5,6 +5,7 @@
 #include "game/shell/anim_tables.h"
 #include "game/shell/frame_driver.h"
 #include "game/shell/messages.h"
+#include "game/shell/startup.h"
 #include "game/shell/state_machine.h"
 #include "levelsfile/levels_reader.h"
 #include "platform/data_package.h"
@@ -45,6 +46,7 @@ bool HeadlessRun::open(const SimOptions& options, std::string& error) {
     std::string fontError;
     if (services.fonts.load(dataDir + kFontFile, fontError)) services.surface.setFontEngine(&services.fonts);
 
+    createPlayerSprite(services);
     state.roster.gameSpeed = options.speed.value_or(kGameSpeedDefault);
     fillAnimationTables(state.shell, state.roster.gameSpeed);
     fillMessageTexts(state.messages);

@@ -1,0 +1,129 @@
+// The simulator: the same run gives the same report, and a level recorded in the game replays to the same end.
+#include "sim/headless_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/shell/frame_driver.h"
+#include "game/shell/level_recorder.h"
+#include "game/shell/main_form.h"
+#include "game/shell/state_machine.h"
+#include "sim/sim_report.h"
+#include "tests/data/built_packages.h"
+#include "tests/game/doubles.h"
+
+namespace qm {
+namespace {
+
+SimOptions levelOne() {
+    SimOptions options;
+    options.levelsFile = test::binDir() + "quillmoor.lev";
+    options.level = 1;
+    options.dataDir = test::binDir();
+    return options;
+}
+
+InputScript script(const std::string& text) {
+    InputScript s;
+    std::string error;
+    EXPECT_TRUE(parseInputScript(text, s, error)) << error;
+    return s;
+}
+
+TEST(HeadlessRun, TheSameRunGivesTheSameReportWithTheGridAndItsRing) {
+    const InputScript walk = script("1 16\n30 16 R\n20 16 D\n10 16\n");
+    std::string reports[2];
+    for (std::string& report : reports) {
+        HeadlessRun run(1234);
+        std::string error;
+        ASSERT_TRUE(run.open(levelOne(), error)) << error;
+        run.run(walk);
+        report = simReport(run);
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    std::istringstream lines(reports[0]);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "frames 61");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "elapsedMs 960.000") << "the first frame starts the level";
+    // The grid comes with its ring: corners 1, 2, 5, 6 and edges 3 and 4.
+    const std::size_t grid = reports[0].find("\ngrid ");
+    ASSERT_NE(grid, std::string::npos);
+    std::istringstream rows(reports[0].substr(grid + 1));
+    std::string header;
+    std::getline(rows, header);
+    std::getline(rows, line);
+    EXPECT_EQ(line.substr(0, 6), "1 3 3 ");
+    EXPECT_EQ(line.substr(line.size() - 2), " 2");
+}
+
+TEST(HeadlessRun, RefusesALevelTheFileDoesNotHold) {
+    SimOptions options = levelOne();
+    options.level = 99;
+    HeadlessRun run(1);
+    std::string error;
+    EXPECT_FALSE(run.open(options, error));
+    EXPECT_NE(error.find("there is no level 99"), std::string::npos) << error;
+}
+
+// A data folder of the built files the game checks for at start.
+class GameFolder {
+public:
+    GameFolder() : dir_(std::filesystem::temp_directory_path() / ("qm_replay_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        for (const char* name : {"quillmoor.dxg", "meniu.dxg", "computer.dxg", "forest.dxg", "underground.dxg",
+                                 "kitchen.dxg", "quillmoor.lev", "Quillmoor.Cfg", "LiberationSans-Regular.ttf"})
+            std::filesystem::copy_file(test::binDir() + name, dir_ / name, std::filesystem::copy_options::overwrite_existing);
+    }
+    ~GameFolder() { std::filesystem::remove_all(dir_); }
+    std::string dir() const { return dir_.string() + "/"; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+TEST(HeadlessRun, ALevelRecordedInTheGameReplaysToTheSameOutcomeAndGrid) {
+    GameFolder folder;
+    test::RecordingWindow window;
+    window.clock = 55'555;
+    test::RecordingSound sound;
+    MainForm form(window, sound);
+    ASSERT_TRUE(form.formCreate(folder.dir()));
+    form.surfaceInitialize();
+    Game& game = form.game();
+    game.state.levels.selectedLevel = 1;
+    switchState(game, ScreenId::StartLevel);
+
+    LevelRecorder recorder(folder.dir());
+    // Walk, eat, push into what is there, then give up; arrows as a player types them.
+    const InputScript play = script("1 16\n40 17 R\n25 15 D\n30 16 L\n12 20 U\n8 16 RU\n1 16 E\n80 16\n");
+    for (const ScriptRun& run : play.runs)
+        for (long long i = 0; i < run.count && game.state.shell.screen != ScreenId::Outcome; ++i)
+            recorder.runFrame(game, i == 0 ? run.input : FrameInput{}, run.lag);
+    ASSERT_EQ(game.state.shell.screen, ScreenId::Outcome);
+    ASSERT_FALSE(recorder.lastFile().empty()) << recorder.takeError();
+    std::ifstream in(recorder.lastFile());
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+
+    InputScript recorded;
+    std::string error;
+    ASSERT_TRUE(parseInputScript(text, recorded, error)) << error;
+    ASSERT_EQ(recorded.seed, 55'555u);
+    SimOptions options = levelOne();
+    options.dataDir = folder.dir();
+    options.speed = recorded.speed;
+    HeadlessRun replay(*recorded.seed);
+    ASSERT_TRUE(replay.open(options, error)) << error;
+    replay.run(recorded);
+    EXPECT_EQ(replay.state().world.levelOutcome, LevelOutcome::Aborted);
+    EXPECT_TRUE(replay.state().world == game.state.world) << "the same grid, lists and counters";
+    EXPECT_TRUE(replay.state().player == game.state.player);
+    EXPECT_GT(game.state.world.infotronsCollected + game.state.world.elapsedMs, 1000) << "the run did something";
+}
+
+}  // namespace
+}  // namespace qm
