@@ -87,7 +87,10 @@ TEST(MainForm, AWalkFromTheSplashThroughALevelAndBackToLeavingTheGameReplaysToTh
     EXPECT_EQ(run.state().world.levelOutcome, LevelOutcome::Aborted);
     EXPECT_EQ(run.state().world.elapsedMs, 150) << "the clock stood still while paused";
     ASSERT_TRUE(run.runUntil(ScreenId::MainMenu)) << "the outcome returns to the main menu";
+    // The menus take keys once their panels and options have slid in.
+    for (int n = 0; n < 7; ++n) run.frame();
     ASSERT_TRUE(run.holdUntil(Key::Escape, std::nullopt, ScreenId::TitleMenu)) << "back to the title menu";
+    for (int n = 0; n < 5; ++n) run.frame();
     // Up from the first option selects the last one, "exit".
     run.next().bitDown(InputBit::Up);
     run.frame();
@@ -136,8 +139,11 @@ TEST(MainForm, AKeyTappedBetweenTwoFramesIsSeenByTheNextFrame) {
     };
     tapEnter();
     EXPECT_EQ(run.screen(), ScreenId::TitleMenu);
+    // The title flies in and the options slide up (about 730 ms) before the menu takes a key.
+    while (!run.state().title.titleItemsIn) run.frame();
     tapEnter();
-    EXPECT_EQ(run.screen(), ScreenId::MainMenu);
+    EXPECT_TRUE(run.state().title.titleLeaving) << "the tap was seen";
+    EXPECT_TRUE(run.runUntil(ScreenId::MainMenu));
     EXPECT_FALSE(run.state().input.enterPressed) << "the release still happened, after the frame";
     EXPECT_FALSE(run.state().inputBits.isSet(InputBit::Button1));
     EXPECT_FALSE(run.state().inputBits.isSet(InputBit::Button2));
