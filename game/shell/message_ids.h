@@ -31,6 +31,8 @@ enum class MessageId : int {
     // when shown. A notice too wide for one line takes up to kNoticeLines numbers in a row.
     ConfigDamaged = 31,
     RosterDamaged = 34,
+    // The main menu refuses a new name while all 100 places of the roster are taken.
+    RosterFull = 40,
 };
 
 inline constexpr int kNoticeLines = 3;

@@ -40,6 +40,7 @@ void fillMessageTexts(Messages& messages) {
     set(MessageId::EditEmptySlot, "There is a unocuppied place for a name.Cannot edit it.");
     set(MessageId::DeleteEmptySlot, "There is a unocuppied place for a name.Cannot delete it.");
     set(MessageId::NoNameToEdit, "You have no name to edit.First please enter your name clicking on the name box.");
+    set(MessageId::RosterFull, "All 100 places are taken. Delete a name to make room for a new one.");
     set(MessageId::NoNameToDelete, "You have no name to delete.First please enter your name clicking on the name box.");
 }
 
