@@ -33,6 +33,9 @@ enum class MessageId : int {
     RosterDamaged = 34,
     // The main menu refuses a new name while all 100 places of the roster are taken.
     RosterFull = 40,
+    // A change of the roster could not be saved; the text is written when shown (up to
+    // kNoticeLines numbers in a row).
+    RosterNotSaved = 41,
 };
 
 inline constexpr int kNoticeLines = 3;

@@ -1,6 +1,9 @@
 // On-screen messages and tips: the numbered texts, the queue of up to ten, ageing and drawing.
 #include "game/shell/messages.h"
 
+#include <string>
+#include <vector>
+
 #include "game/game.h"
 #include "game/shell/sound_cues.h"
 
@@ -12,6 +15,34 @@ constexpr Color kMessageColor = rgb(128, 0, 0);  // maroon
 constexpr FontSpec kMessageFont{"Arial", 10};
 
 bool validNumber(int n) { return n >= 1 && n <= kMessageSlots; }
+
+// Breaks a notice at spaces into at most kNoticeLines lines that fit one message line each.
+std::vector<std::string> wrapNotice(const Game& game, const std::string& text) {
+    auto fits = [&](const std::string& line) {
+        int width = game.services.surface.textWidth(line, kMessageFont);
+        // Without the font nothing is drawn; keep lines short all the same.
+        if (width == 0) width = static_cast<int>(line.size()) * 7;
+        return width <= kMessageLineWidth;
+    };
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find(' ', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(pos, end - pos);
+        pos = end + 1;
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (line.empty() || fits(candidate) || static_cast<int>(lines.size()) == kNoticeLines - 1) {
+            line = std::move(candidate);
+        } else {
+            lines.push_back(std::move(line));
+            line = std::move(word);
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
 
 }  // namespace
 
@@ -86,6 +117,17 @@ void drawMessages(Game& game) {
         int x = 320 - game.services.surface.textWidth(text, kMessageFont) / 2;
         game.services.surface.textOut(x, y, text, kMessageFont, kMessageColor);
     }
+}
+
+std::vector<int> showNotice(Game& game, MessageId first, const std::string& text) {
+    std::vector<int> numbers;
+    int number = messageNumber(first);
+    for (const std::string& line : wrapNotice(game, text)) {
+        game.state.messages.messageTexts[number] = line;
+        showMessage(game, number);
+        numbers.push_back(number++);
+    }
+    return numbers;
 }
 
 void infotronDestroyedTip(Game& game) {

@@ -1,6 +1,9 @@
 // On-screen messages and tips: the numbered texts, the queue of up to ten, ageing and drawing.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/shell/message_ids.h"
 #include "game/shell/message_queue.h"
 
@@ -20,6 +23,9 @@ void clearMessages(Messages& messages);
 // finds the queue full is dropped.
 void showMessage(Game& game, int n);
 void showMessage(Game& game, MessageId id);
+// A notice worded when it happens (a damaged file, a failed save), shown as messages under the
+// numbers from `first` on: one per line, at most kNoticeLines lines. Returns the numbers shown.
+std::vector<int> showNotice(Game& game, MessageId first, const std::string& text);
 // Ages every queued message by lag; a message older than 5000 ms is removed.
 void ageMessages(Messages& messages, int lag);
 // Draws the queue over the screen: backdrop "mesajfond" and the text centred on x = 320.

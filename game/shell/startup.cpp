@@ -12,6 +12,7 @@
 #include "common/file_io.h"
 #include "levelsfile/levels_reader.h"
 #include "game/shell/messages.h"
+#include "game/shell/roster_file.h"
 #include "game/shell/settings_files.h"
 #include "game/shell/sound_cues.h"
 #include "game/shell/state_machine.h"
@@ -59,46 +60,6 @@ void loadFont(Game& game) {
     std::string error;
     // Without the font the game runs on and simply draws no text.
     if (game.services.fonts.load(game.state.shell.dataDir + kFontFile, error)) game.services.surface.setFontEngine(&game.services.fonts);
-}
-
-// Breaks a notice at spaces into at most kNoticeLines lines that fit one message line each.
-std::vector<std::string> wrapNotice(const Game& game, const std::string& text) {
-    const FontSpec font{"Arial", 10};
-    auto fits = [&](const std::string& line) {
-        int width = game.services.surface.textWidth(line, font);
-        // Without the font nothing is drawn; keep lines short all the same.
-        if (width == 0) width = static_cast<int>(line.size()) * 7;
-        return width <= kMessageLineWidth;
-    };
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find(' ', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(pos, end - pos);
-        pos = end + 1;
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (line.empty() || fits(candidate) || static_cast<int>(lines.size()) == kNoticeLines - 1) {
-            line = std::move(candidate);
-        } else {
-            lines.push_back(std::move(line));
-            line = std::move(word);
-        }
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
-// A notice about a start-up file, shown as on-screen messages under its own numbers.
-void showNotice(Game& game, MessageId first, const std::string& text) {
-    int number = messageNumber(first);
-    for (const std::string& line : wrapNotice(game, text)) {
-        game.state.messages.messageTexts[number] = line;
-        showMessage(game, number);
-        game.state.shell.startupNotices.push_back(number);
-        ++number;
-    }
 }
 
 }  // namespace
@@ -170,10 +131,13 @@ bool formCreate(Game& game, const std::string& dataDir) {
             game.state.shell.startupNotices.push_back(messageNumber(MessageId::SoundFailed));
         }
     }
-    showNotice(game, MessageId::RosterDamaged, rosterNotice);
-    showNotice(game, MessageId::ConfigDamaged, configNotice);
+    for (MessageId first : {MessageId::RosterDamaged, MessageId::ConfigDamaged}) {
+        const std::string& notice = first == MessageId::RosterDamaged ? rosterNotice : configNotice;
+        for (int number : showNotice(game, first, notice)) shell.startupNotices.push_back(number);
+    }
 
     game.state.splash.splashSoundPlayed = false;
+    shell.rosterOnDisk = formatRoster(game.state.roster);
     shell.created = true;
     switchState(game, ScreenId::Splash);
     return true;
