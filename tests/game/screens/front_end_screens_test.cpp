@@ -240,5 +240,14 @@ TEST(Ending, ThePictureRestsAt200After5600MsAndOnlyEscLeaves) {
     EXPECT_EQ(run.g.state.ending.endingTextY, 480.0) << "the next visit starts from the bottom again";
 }
 
+TEST(PictureLookUp, APictureThePackagesLackIsNotedOnceAndNothingIsDrawn) {
+    ScreenRun run(ScreenId::Credits);
+    std::vector<PictureItem>& items = run.g.services.meniulist.items;
+    std::erase_if(items, [](const PictureItem& p) { return p.name == "credits" || p.name == "mouse"; });
+    run.frames(3);
+    EXPECT_EQ(run.g.services.missingPictures, (std::vector<std::string>{"credits", "mouse"}));
+    EXPECT_EQ(run.pixel(300, 300), colourOf("informatii"));
+}
+
 }  // namespace
 }  // namespace qm
