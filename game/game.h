@@ -1,6 +1,9 @@
 // The game: its state as one plain value, the services it draws and plays through, and the two together.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/player/player_state.h"
 #include "game/screens/char_select.h"
 #include "game/screens/credits_screen.h"
@@ -76,6 +79,8 @@ struct Services {
     Surface surface{kScreenWidth, kScreenHeight};
     FontEngine fonts;
     FrameTimer frameTimer;
+    // Names the screens asked for that the picture lists lack, each once (nothing is drawn for them).
+    std::vector<std::string> missingPictures;
 };
 
 // The whole game, built once at window creation and passed by reference.

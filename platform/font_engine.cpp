@@ -156,6 +156,10 @@ void FontEngine::drawText(Surface& surface, int x, int y, std::string_view text,
     }
 }
 
+bool FontEngine::hasGlyph(char ch) const {
+    return impl_->face != nullptr && FT_Get_Char_Index(impl_->face, FT_ULong(static_cast<unsigned char>(ch))) != 0;
+}
+
 int FontEngine::textWidth(std::string_view text, FontSpec font) {
     if (!impl_->face || font.points <= 0 || font.points > kMaxPoints) return 0;
     const int px = pixelSizeFor(font.points);

@@ -25,6 +25,8 @@ public:
     // Sizes are points at 96 DPI (pixel size = points * 96 / 72).
     void drawText(Surface& surface, int x, int y, std::string_view text, FontSpec font, Color color);
     int textWidth(std::string_view text, FontSpec font);
+    // True when the face has a glyph for the byte (read as Latin-1); false without a face.
+    bool hasGlyph(char ch) const;
 
 private:
     struct Impl;

@@ -5,17 +5,19 @@ namespace qm {
 
 struct Game;
 
+// Set only by the front-end reset. The choice made on the way from the main menu to a first
+// level leaves without a reset, so the "left" values stay until the next one.
 struct CharSelectState {
-    int eddieSlideX = -92;
+    int eddieSlideX = -92;     // slides in to 188, out below -120
     bool eddieIn = false;
-    int murphySlideX = 640;
+    int murphySlideX = 640;    // slides in to 340, out above 700
     bool murphyIn = false;
-    int charTitleY = 480;
+    int charTitleY = 480;      // slides in to 400, out above 480
     bool charTitleIn = false;
     bool eddieOnScreen = true;
     bool murphyOnScreen = true;
     bool charTitleOnScreen = true;
-    int charChoice = 0;
+    int charChoice = 0;        // 0 nothing yet, 1 back (Esc), 2 a character was clicked
 
     bool operator==(const CharSelectState&) const = default;
 };

@@ -1,4 +1,4 @@
-// Screen 7, the credits: who made the game.
+// Screen 7, the credits: who made the game, scrolling up inside a frame.
 #pragma once
 
 namespace qm {
@@ -6,7 +6,7 @@ namespace qm {
 struct Game;
 
 struct CreditsState {
-    double creditsY = 480.0;
+    double creditsY = 480.0;  // y of the credits picture; it stops at -1200
 
     bool operator==(const CreditsState&) const = default;
 };

@@ -6,7 +6,7 @@ namespace qm {
 struct Game;
 
 struct EndingState {
-    double endingTextY = 480.0;
+    double endingTextY = 480.0;  // y of the rising picture "termina"; it stops at 200
 
     bool operator==(const EndingState&) const = default;
 };

@@ -82,7 +82,7 @@ bool startLevel(Game& game, int k, std::string& error) {
 void startLevelProc(Game& game, int /*lag*/) {
     std::string error;
     if (!startLevel(game, game.state.levels.selectedLevel, error)) {
-        showLongMessage(game, MessageId::LevelLoadFailed, escapeForMessage(error));
+        showNotice(game, MessageId::LevelLoadFailed, escapeForMessage(error));
         switchState(game, ScreenId::MainMenu);
         return;
     }

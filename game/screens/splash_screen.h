@@ -1,4 +1,4 @@
-// Screen 0, the splash screen: the opening picture and its jingle.
+// Screen 0, the splash screen: the opening picture and its jingle, once per run.
 #pragma once
 
 namespace qm {

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/shell/input_handlers.h"
 #include "game/shell/messages.h"
+#include "game/shell/settings_files.h"
 #include "game/shell/state_machine.h"
 
 namespace qm {
@@ -37,6 +38,7 @@ void runFrame(Game& game, const FrameInput& input, int lag) {
     if (drawable) {
         ageMessages(game.state.messages, lag);
         if (game.state.shell.stateProc) game.state.shell.stateProc(game, lag);
+        saveRosterOnChange(game);
         drawOverlays(game, lag);
     }
     for (const InputEvent& event : split.afterFrame) applyEvent(game, event);

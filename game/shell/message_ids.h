@@ -32,6 +32,11 @@ enum class MessageId : int {
     ConfigDamaged = 31,
     RosterDamaged = 34,
     LevelLoadFailed = 37,  // a level that cannot be played: the reason, written when shown
+    // The main menu refuses a new name while all 100 places of the roster are taken.
+    RosterFull = 40,
+    // A change of the roster could not be saved; the text is written when shown (up to
+    // kNoticeLines numbers in a row).
+    RosterNotSaved = 41,
 };
 
 inline constexpr int kNoticeLines = 3;

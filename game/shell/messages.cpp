@@ -18,9 +18,8 @@ bool validNumber(int n) { return n >= 1 && n <= kMessageSlots; }
 
 // Breaks a notice at spaces into at most kNoticeLines lines that fit one message line each.
 std::vector<std::string> wrapNotice(const Game& game, const std::string& text) {
-    const FontSpec font{"Arial", 10};
     auto fits = [&](const std::string& line) {
-        int width = game.services.surface.textWidth(line, font);
+        int width = game.services.surface.textWidth(line, kMessageFont);
         // Without the font nothing is drawn; keep lines short all the same.
         if (width == 0) width = static_cast<int>(line.size()) * 7;
         return width <= kMessageLineWidth;
@@ -72,6 +71,7 @@ void fillMessageTexts(Messages& messages) {
     set(MessageId::EditEmptySlot, "There is a unocuppied place for a name.Cannot edit it.");
     set(MessageId::DeleteEmptySlot, "There is a unocuppied place for a name.Cannot delete it.");
     set(MessageId::NoNameToEdit, "You have no name to edit.First please enter your name clicking on the name box.");
+    set(MessageId::RosterFull, "All 100 places are taken. Delete a name to make room for a new one.");
     set(MessageId::NoNameToDelete, "You have no name to delete.First please enter your name clicking on the name box.");
 }
 
@@ -119,6 +119,17 @@ void drawMessages(Game& game) {
     }
 }
 
+std::vector<int> showNotice(Game& game, MessageId first, const std::string& text) {
+    std::vector<int> numbers;
+    int number = messageNumber(first);
+    for (const std::string& line : wrapNotice(game, text)) {
+        game.state.messages.messageTexts[number] = line;
+        showMessage(game, number);
+        numbers.push_back(number++);
+    }
+    return numbers;
+}
+
 void infotronDestroyedTip(Game& game) {
     const auto& shown = game.state.messages.tipShown;
     for (MessageId tip : {MessageId::InfotronDestroyedTip1, MessageId::InfotronDestroyedTip2,
@@ -132,18 +143,6 @@ void infotronDestroyedTip(Game& game) {
 
 void exitTip(Game& game) {
     if (!game.state.messages.tipShown[messageNumber(MessageId::ExitTip)]) showMessage(game, MessageId::ExitTip);
-}
-
-std::vector<int> showLongMessage(Game& game, MessageId first, const std::string& text) {
-    std::vector<int> numbers;
-    int number = messageNumber(first);
-    for (const std::string& line : wrapNotice(game, text)) {
-        game.state.messages.messageTexts[static_cast<std::size_t>(number)] = line;
-        showMessage(game, number);
-        numbers.push_back(number);
-        ++number;
-    }
-    return numbers;
 }
 
 }  // namespace qm

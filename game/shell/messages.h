@@ -23,14 +23,13 @@ void clearMessages(Messages& messages);
 // finds the queue full is dropped.
 void showMessage(Game& game, int n);
 void showMessage(Game& game, MessageId id);
+// A notice worded when it happens (a damaged file, a failed save), shown as messages under the
+// numbers from `first` on: one per line, at most kNoticeLines lines. Returns the numbers shown.
+std::vector<int> showNotice(Game& game, MessageId first, const std::string& text);
 // Ages every queued message by lag; a message older than 5000 ms is removed.
 void ageMessages(Messages& messages, int lag);
 // Draws the queue over the screen: backdrop "mesajfond" and the text centred on x = 320.
 void drawMessages(Game& game);
-
-// Shows a text too long for one message line as consecutive messages from `first` on (at most
-// kNoticeLines, broken at spaces), writing their texts; answers the numbers used.
-std::vector<int> showLongMessage(Game& game, MessageId first, const std::string& text);
 
 // Shows the first of tips 2, 4 and 7 that has not been shown yet.
 void infotronDestroyedTip(Game& game);

@@ -7,6 +7,7 @@
 #include "game/shell/config_file.h"
 #include "common/file_io.h"
 #include "game/shell/keep_aside.h"
+#include "game/shell/messages.h"
 #include "game/shell/roster_file.h"
 
 namespace qm {
@@ -133,6 +134,16 @@ bool saveRosterFile(const Game& game, std::string& error) {
     std::string kept;
     return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kRosterFileName), bytes, rosterFileSound, kept,
                               error) == SaveOutcome::Saved;
+}
+
+void saveRosterOnChange(Game& game) {
+    ShellState& shell = game.state.shell;
+    if (!shell.created) return;
+    std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
+    if (bytes == shell.rosterOnDisk) return;
+    shell.rosterOnDisk = std::move(bytes);
+    std::string error;
+    if (!saveRosterFile(game, error)) showNotice(game, MessageId::RosterNotSaved, error);
 }
 
 bool saveConfigFile(const Game& game, std::string& error) {

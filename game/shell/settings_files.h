@@ -22,6 +22,11 @@ std::string loadRosterFile(Game& game);
 // or a roster of more than 100 players) is never replaced unless it can be kept aside first;
 // otherwise nothing is saved and `error` says why.
 bool saveRosterFile(const Game& game, std::string& error);
+// Saves the roster as soon as it differs from the roster last saved or read (a player added,
+// renamed or deleted, a character chosen, a level won, the speed changed), so that a crash or a
+// power cut later loses none of it. A failed save is told on screen once per change; the next
+// change, and the close, try again. Does nothing before window creation has gone through.
+void saveRosterOnChange(Game& game);
 bool saveConfigFile(const Game& game, std::string& error);
 
 }  // namespace qm

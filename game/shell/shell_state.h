@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct ShellState {
     // Messages queued during window creation (sound failure, damaged files). The backend's first
     // surface initialise empties the queue, so it queues them again once.
     std::vector<int> startupNotices;
+    // The roster as last saved (or read at start-up): a roster that differs is saved at once.
+    std::vector<std::uint8_t> rosterOnDisk;
     bool timerEnabled = false;        // the frame timer is created disabled
     std::array<int, kTileCodeCount> tileFrames{};
     std::array<int, kTileCodeCount> tileAnimSpeed{};

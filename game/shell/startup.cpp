@@ -12,6 +12,7 @@
 #include "common/file_io.h"
 #include "levelsfile/levels_reader.h"
 #include "game/shell/messages.h"
+#include "game/shell/roster_file.h"
 #include "game/shell/settings_files.h"
 #include "game/shell/sound_cues.h"
 #include "game/shell/state_machine.h"
@@ -59,11 +60,6 @@ void loadFont(Game& game) {
     std::string error;
     // Without the font the game runs on and simply draws no text.
     if (game.services.fonts.load(game.state.shell.dataDir + kFontFile, error)) game.services.surface.setFontEngine(&game.services.fonts);
-}
-
-// A notice about a start-up file, shown as on-screen messages under its own numbers.
-void showNotice(Game& game, MessageId first, const std::string& text) {
-    for (int number : showLongMessage(game, first, text)) game.state.shell.startupNotices.push_back(number);
 }
 
 }  // namespace
@@ -139,10 +135,13 @@ bool formCreate(Game& game, const std::string& dataDir) {
             game.state.shell.startupNotices.push_back(messageNumber(MessageId::SoundFailed));
         }
     }
-    showNotice(game, MessageId::RosterDamaged, rosterNotice);
-    showNotice(game, MessageId::ConfigDamaged, configNotice);
+    for (MessageId first : {MessageId::RosterDamaged, MessageId::ConfigDamaged}) {
+        const std::string& notice = first == MessageId::RosterDamaged ? rosterNotice : configNotice;
+        for (int number : showNotice(game, first, notice)) shell.startupNotices.push_back(number);
+    }
 
     game.state.splash.splashSoundPlayed = false;
+    shell.rosterOnDisk = formatRoster(game.state.roster);
     shell.created = true;
     switchState(game, ScreenId::Splash);
     return true;

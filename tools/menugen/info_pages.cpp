@@ -354,7 +354,9 @@ Canvas creditsScroll(const Fonts& fonts) {
     gap(30);
     heading("Programming");
     line("Written in C++20");
-    line("Game window, input and sound: SDL2, SDL2_mixer");
+    // The window is 360 pixels wide: longer lines are split.
+    line("Game window, input and sound:");
+    line("SDL2 and SDL2_mixer");
     line("Level editor: Qt 6");
     line("Text: FreeType");
     line("Data packages: libzip");

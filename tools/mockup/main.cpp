@@ -1,4 +1,5 @@
-// mockup: draws the game's and the editor's screens from the built data into PNG files.
+// mockup: draws the game's and the editor's screens from the built data into PNG files; the
+// front-end screens through their own code.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "common/file_io.h"
 #include "levelsfile/levels_reader.h"
+#include "mockup/front_end_shots.h"
 #include "mockup/mockup_scenes.h"
 #include "platform/png_codec.h"
 
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> missing;
     int failures = 0;
-    for (const qm::mockup::Scene& scene : qm::mockup::drawScenes(d, missing)) {
+    std::vector<qm::mockup::Scene> scenes = qm::mockup::frontEndScenes(d, data + "LiberationSans-Regular.ttf", missing);
+    for (qm::mockup::Scene& scene : qm::mockup::drawScenes(d, missing)) scenes.push_back(std::move(scene));
+    for (const qm::mockup::Scene& scene : scenes) {
         const qm::Surface& s = scene.surface;
         std::vector<std::uint32_t> pixels(s.pixels(), s.pixels() + std::size_t(s.width()) * std::size_t(s.height()));
         for (std::uint32_t& p : pixels) p |= 0xFF000000u;

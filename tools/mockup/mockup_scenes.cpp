@@ -1,5 +1,5 @@
-// Draws each screen of the game and the editor at rest, with the pictures where the screens put
-// them, so the art can be checked against the layout by eye.
+// Draws the play screen and the editor's canvas at rest, with the pictures where those screens
+// put them, so the art can be checked against the layout by eye.
 #include "mockup/mockup_scenes.h"
 
 #include <algorithm>
@@ -10,10 +10,6 @@ namespace qm::mockup {
 
 namespace {
 
-constexpr Color kAqua = rgb(0, 255, 255);
-constexpr Color kLime = rgb(0, 255, 0);
-constexpr Color kYellow = rgb(255, 255, 0);
-constexpr Color kRed = rgb(255, 0, 0);
 constexpr Color kMaroon = rgb(128, 0, 0);
 
 // Draws pictures of one list by name or index, noting the ones it lacks.
@@ -58,99 +54,6 @@ private:
 Surface screen(MockupData& data, int width = 640) {
     Surface s(width, 480);
     s.setFontEngine(&data.fonts);
-    return s;
-}
-
-// The title backdrop with the three title pictures at rest (title menu, character choice).
-void titleBackdrop(Painter& menu) {
-    menu.draw("background", 0, 0);
-    menu.draw("m2", 37, 20);
-    menu.draw("sm", 30, 20);
-    menu.draw("bomba", 469, 13);
-}
-
-Surface titleMenu(MockupData& data, std::vector<std::string>& missing) {
-    Surface s = screen(data);
-    Painter menu(s, data.menu.pictures, missing);
-    titleBackdrop(menu);
-    const char* options[] = {"sg", "in", "cr", "exit"};
-    for (int k = 0; k < 4; ++k) menu.draw(options[k], 235, 290 + 40 * k);
-    menu.draw("mouse", 330, 345);
-    return s;
-}
-
-std::string levelName(const MockupData& data, int k) {
-    if (k >= 1 && k <= int(data.levelNames.size())) return data.levelNames[std::size_t(k - 1)];
-    const char* names[] = {"First steps", "Falling stones", "Sparks in the dark", "The long way round"};
-    return names[(k - 1) % 4];
-}
-
-Surface mainMenu(MockupData& data, std::vector<std::string>& missing) {
-    Surface s = screen(data);
-    Painter menu(s, data.menu.pictures, missing);
-    const int rx = -10, lx = 306, by = 415;
-    menu.draw("background", 0, 0);
-    menu.draw("m2", 37, 20);
-    menu.draw("sm", 30, 20);
-    menu.draw("bomba", 469, 13);
-    menu.draw("eyn", rx, 200);
-    menu.draw("add", rx + 216, 240);
-    menu.draw("butoane1", rx + 48, 278);
-    menu.draw("cal", lx + 5, 221);
-    menu.draw("butoane", lx + 24, 275);
-    menu.draw("ex", rx + 224, 360);
-    menu.draw("back", 249, by);
-    menu.draw("oks", 320, by);
-    const FontSpec arial14{"Arial", 14};
-    const std::string typing = "Dora";
-    s.textOut(rx + 77, 240, typing, arial14, kAqua);
-    menu.draw("cursor", rx + 77 + s.textWidth(typing, arial14), 242);
-    s.textOut(rx + 77, 277, "Ada", arial14, kYellow);
-    s.textOut(rx + 77, 329, "----------Noname----------", arial14, kYellow);
-    s.textOut(rx + 77, 303, "Bram", arial14, kLime);
-    s.textOut(lx + 65, 279, "1 " + levelName(data, 1), arial14, kYellow);
-    s.textOut(lx + 65, 305, "2 " + levelName(data, 2), arial14, kLime);
-    s.textOut(lx + 65, 331, "3 " + levelName(data, 3), arial14, kRed);
-    menu.draw("mouse", 360, 428);
-    return s;
-}
-
-Surface characterChoice(MockupData& data, std::vector<std::string>& missing) {
-    Surface s = screen(data);
-    Painter menu(s, data.menu.pictures, missing);
-    titleBackdrop(menu);
-    menu.draw("ballmeniu", 188, 200);
-    menu.draw("qomeniu", 340, 200);
-    menu.draw("selectyourcharacter", 120, 400);
-    menu.draw("mouse", 400, 260);
-    return s;
-}
-
-Surface infoPage(MockupData& data, int page, std::vector<std::string>& missing) {
-    Surface s = screen(data);
-    Painter menu(s, data.menu.pictures, missing);
-    const char* pages[] = {"c", "c1", "c2", "c3", "c4", "c5", "c6"};
-    menu.draw("informatii", 0, 0);
-    menu.draw(pages[page - 1], 0, 0);
-    menu.draw("updown", 50, 400);
-    menu.draw("p" + std::to_string(page), 500, 430);
-    menu.draw("mouse", 90, 445);
-    return s;
-}
-
-Surface credits(MockupData& data, int y, std::vector<std::string>& missing) {
-    Surface s = screen(data);
-    Painter menu(s, data.menu.pictures, missing);
-    menu.draw("informatii", 0, 0);
-    menu.draw("credits", 250, y);
-    menu.draw("informatii2", 0, 0);
-    return s;
-}
-
-Surface splash(MockupData& data, std::vector<std::string>& missing) {
-    Surface s = screen(data);
-    Painter menu(s, data.menu.pictures, missing);
-    menu.draw("vantrel", 0, 0);
     return s;
 }
 
@@ -331,14 +234,6 @@ LevelRecord sampleLevel() {
 
 std::vector<Scene> drawScenes(MockupData& data, std::vector<std::string>& missing) {
     std::vector<Scene> scenes;
-    scenes.push_back({"splash", splash(data, missing)});
-    scenes.push_back({"title_menu", titleMenu(data, missing)});
-    scenes.push_back({"main_menu", mainMenu(data, missing)});
-    scenes.push_back({"character_choice", characterChoice(data, missing)});
-    for (int page = 1; page <= 7; ++page)
-        scenes.push_back({"info_page_" + std::to_string(page), infoPage(data, page, missing)});
-    scenes.push_back({"credits_start", credits(data, 200, missing)});
-    scenes.push_back({"credits_end", credits(data, -1200, missing)});
     scenes.push_back({"play", playScreen(data, missing)});
     scenes.push_back({"editor", editorCanvas(data, false, missing)});
     scenes.push_back({"editor_pointers", editorCanvas(data, true, missing)});

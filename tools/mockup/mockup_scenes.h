@@ -1,4 +1,4 @@
-// The screens the mock-up tool draws: each one as the game or the editor places its pictures.
+// The play screen and the editor's canvas as the mock-up tool draws them, and what every scene is.
 #pragma once
 
 #include <string>
@@ -27,7 +27,8 @@ struct Scene {
     Surface surface;
 };
 
-// Draws every screen. Pictures the packages lack are reported in `missing` and skipped.
+// Draws the play screen and the editor's canvas (with and without its edge pointers), placing
+// the pictures as those screens do. Pictures the packages lack are reported in `missing` and skipped.
 std::vector<Scene> drawScenes(MockupData& data, std::vector<std::string>& missing);
 
 // A small level made in code, for when no levels file is at hand.

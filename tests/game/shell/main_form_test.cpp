@@ -11,6 +11,7 @@
 #include "game/shell/level_recorder.h"
 #include "game/shell/main_form.h"
 #include "game/shell/roster_file.h"
+#include "game/shell/state_machine.h"
 #include "tests/game/data_folder.h"
 #include "tests/game/doubles.h"
 
@@ -92,7 +93,10 @@ TEST(MainForm, AWalkFromTheSplashThroughALevelAndBackToLeavingTheGameReplaysToTh
     // delay: 19 frames of 50 ms after the frame of the Esc.
     EXPECT_EQ(run.state().world.elapsedMs, 150 + 19 * 50);
     ASSERT_TRUE(run.runUntil(ScreenId::MainMenu)) << "the outcome returns to the main menu";
+    // The menus take keys once their panels and options have slid in.
+    for (int n = 0; n < 7; ++n) run.frame();
     ASSERT_TRUE(run.holdUntil(Key::Escape, std::nullopt, ScreenId::TitleMenu)) << "back to the title menu";
+    for (int n = 0; n < 5; ++n) run.frame();
     // Up from the first option selects the last one, "exit".
     run.next().bitDown(InputBit::Up);
     run.frame();
@@ -141,8 +145,11 @@ TEST(MainForm, AKeyTappedBetweenTwoFramesIsSeenByTheNextFrame) {
     };
     tapEnter();
     EXPECT_EQ(run.screen(), ScreenId::TitleMenu);
+    // The title flies in and the options slide up (about 730 ms) before the menu takes a key.
+    while (!run.state().title.titleItemsIn) run.frame();
     tapEnter();
-    EXPECT_EQ(run.screen(), ScreenId::MainMenu);
+    EXPECT_TRUE(run.state().title.titleLeaving) << "the tap was seen";
+    EXPECT_TRUE(run.runUntil(ScreenId::MainMenu));
     EXPECT_FALSE(run.state().input.enterPressed) << "the release still happened, after the frame";
     EXPECT_FALSE(run.state().inputBits.isSet(InputBit::Button1));
     EXPECT_FALSE(run.state().inputBits.isSet(InputBit::Button2));
@@ -156,15 +163,16 @@ TEST(LevelRecorder, KeepsEachLevelFromItsStartToItsOutcome) {
     Session run(folder);
     ASSERT_TRUE(run.ok);
     run.window.clock = 1'800'000'000'000;  // the recording is named after the time the level started
+    // Straight to the start of level 2, as the main menu would start it.
+    Game& game = run.form().game();
+    game.state.levels.selectedLevel = 2;
+    switchState(game, ScreenId::StartLevel);
     LevelRecorder recorder(recordings);
-    auto frame = [&](const FrameInput& input) { recorder.runFrame(run.form().game(), input, 40); };
-    FrameInput enter;
-    enter.keyDown(Key::Enter, {});
-    enter.keyUp(Key::Enter, {});
+    auto frame = [&](const FrameInput& input) { recorder.runFrame(game, input, 40); };
     FrameInput none;
     FrameInput esc;
     esc.keyDown(Key::Escape, {});
-    for (const FrameInput* input : {&enter, &none, &enter, &enter, &none, &none, &esc}) frame(*input);
+    for (const FrameInput* input : {&none, &none, &esc}) frame(*input);
     // Giving up blows the player up; the outcome follows once 1000 ms have passed, Esc's frame included.
     int after = 0;
     while (run.screen() != ScreenId::Outcome && after < 100) {
@@ -184,7 +192,7 @@ TEST(LevelRecorder, KeepsEachLevelFromItsStartToItsOutcome) {
     char expected[64];
     std::strftime(expected, sizeof expected, "level-002-%Y%m%d-%H%M%S.txt", &local);
     EXPECT_EQ(files[0], expected);
-    // From the frame that starts the level (after the third Enter) to the outcome, with the
+    // From the frame that starts the level to the outcome, with the
     // seed the level started with: the window's clock.
     EXPECT_EQ(folder.read("runs/" + files[0]),
               "# level 2\n"
