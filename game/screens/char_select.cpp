@@ -35,11 +35,12 @@ void slideIn(CharSelectState& c, int lag) {
 }
 
 // Back to the running level when 'c' brought us here; else on to the level (a character was
-// chosen) or back to the main menu (Esc).
+// chosen) or back to the main menu (Esc). A 'c' typed while no level was running asks for nothing.
 void leave(Game& game, int choice) {
     InputFlags& in = game.state.input;
-    if (in.charSelectRequested) {
-        in.charSelectRequested = false;
+    const bool backToLevel = in.charSelectRequested && game.state.world.levelInPlay;
+    in.charSelectRequested = false;
+    if (backToLevel) {
         frontEndReset(game);
         switchState(game, ScreenId::Playing);
     } else if (choice == 2) {

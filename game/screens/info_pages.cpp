@@ -43,15 +43,13 @@ void infoPagesProc(Game& game, int /*lag*/) {
         playSound(game, "click");
     }
     page = std::clamp(page, 1, kPageCount);
-    // F1 during play came here: Esc goes back to the level; otherwise to the title menu.
+    // F1 during play came here: Esc goes back to the level; otherwise (F1 pressed while no level
+    // was running asks for nothing) to the title menu.
     if (in.escPressed) {
         frontEndReset(game);
-        if (in.helpRequested) {
-            switchState(game, ScreenId::Playing);
-            in.helpRequested = false;
-        } else {
-            switchState(game, ScreenId::FrontEndReturn);
-        }
+        const bool backToLevel = in.helpRequested && game.state.world.levelInPlay;
+        in.helpRequested = false;
+        switchState(game, backToLevel ? ScreenId::Playing : ScreenId::FrontEndReturn);
     }
     drawMenuPicture(game, "informatii", 0, 0);
     drawMenuPicture(game, kPagePictures[page - 1], 0, 0);

@@ -86,7 +86,11 @@ void startLevelProc(Game& game, int /*lag*/) {
         switchState(game, ScreenId::MainMenu);
         return;
     }
-    game.state.input.paused = false;
+    InputFlags& in = game.state.input;
+    in.paused = false;
+    // F1 or 'c' pressed in the menus asked for nothing: only those pressed during play count.
+    in.helpRequested = false;
+    in.charSelectRequested = false;
     switchState(game, ScreenId::Playing);
 }
 

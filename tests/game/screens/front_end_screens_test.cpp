@@ -116,6 +116,7 @@ TEST(CharSelect, AChoiceFromTheMainMenuStartsTheLevelAndLaterCReturnsToTheRunnin
     EXPECT_EQ(run.screen(), ScreenId::StartLevel);
     EXPECT_FALSE(run.g.state.charSelect.eddieOnScreen) << "no reset on this way: the left values stay";
     // 'c' during play: the screen is left in its first frame and the level resumes.
+    run.g.state.world.levelInPlay = true;
     run.g.state.input.charSelectRequested = true;
     switchState(run.g, ScreenId::CharSelect);
     EXPECT_EQ(run.framesToLeave(), 1);
@@ -129,6 +130,16 @@ TEST(CharSelect, AChoiceFromTheMainMenuStartsTheLevelAndLaterCReturnsToTheRunnin
     run.key(Key::Escape);
     EXPECT_EQ(run.framesToLeave(), 31);
     EXPECT_EQ(run.screen(), ScreenId::Playing);
+}
+
+TEST(CharSelect, ACTypedWhileNoLevelRunsDoesNotSendAChoiceToAMissingLevel) {
+    Choice run;
+    run.g.state.input.charSelectRequested = true;  // typed in the title menu
+    run.arrive();
+    run.click(200, 250);
+    EXPECT_EQ(run.framesToLeave(), 31);
+    EXPECT_EQ(run.screen(), ScreenId::StartLevel) << "the level is started, not one resumed that never ran";
+    EXPECT_FALSE(run.g.state.input.charSelectRequested);
 }
 
 TEST(CharSelect, PicturesAreDrawnWhereTheyRest) {
@@ -178,14 +189,23 @@ TEST(InfoPages, PagesTurnWithTheKeysAndTheArrowsButNotBetweenTheArrows) {
 }
 
 TEST(InfoPages, EscReturnsToTheLevelAfterF1AndToTheTitleMenuOtherwise) {
-    for (bool fromPlay : {true, false}) {
-        SCOPED_TRACE(fromPlay ? "F1 during play" : "from the title menu");
+    struct Case {
+        const char* what;
+        bool helpRequested;
+        bool levelInPlay;
+        ScreenId back;
+    };
+    for (const Case& c : {Case{"F1 during play", true, true, ScreenId::Playing},
+                          Case{"from the title menu", false, false, ScreenId::FrontEndReturn},
+                          Case{"F1 pressed in a menu, then Information", true, false, ScreenId::FrontEndReturn}}) {
+        SCOPED_TRACE(c.what);
         Pages run(7);
-        run.g.state.input.helpRequested = fromPlay;
+        run.g.state.input.helpRequested = c.helpRequested;
+        run.g.state.world.levelInPlay = c.levelInPlay;
         run.g.state.credits.creditsY = 0;
         run.key(Key::Escape);
         run.frame();
-        EXPECT_EQ(run.screen(), fromPlay ? ScreenId::Playing : ScreenId::FrontEndReturn);
+        EXPECT_EQ(run.screen(), c.back);
         EXPECT_FALSE(run.g.state.input.helpRequested);
         EXPECT_EQ(run.g.state.credits.creditsY, 480.0) << "the front-end reset ran";
     }

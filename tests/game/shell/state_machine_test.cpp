@@ -79,15 +79,18 @@ TEST(StateMachine, ShellStatesResetStartAndLeave) {
     runFrame(g, FrameInput{}, 16);
     EXPECT_EQ(g.state.mainMenu.menuChoice, 0);
     EXPECT_EQ(g.state.shell.screen, ScreenId::TitleMenu);
-    // State 5: the selected level loaded, unpaused and playing.
+    // State 5: the selected level loaded, unpaused and playing; F1 and 'c' pressed in the
+    // menus before it asked for nothing.
     test::TestDataFolder folder;
     g.state.shell.dataDir = folder.dir();
     g.state.levels.levelNames = {"Level 1", "Level 2", "Level 3"};
     g.state.levels.selectedLevel = 2;
     switchState(g, ScreenId::StartLevel);
     g.state.input.paused = true;
+    g.state.input.helpRequested = g.state.input.charSelectRequested = true;
     runFrame(g, FrameInput{}, 16);
     EXPECT_FALSE(g.state.input.paused);
+    EXPECT_FALSE(g.state.input.helpRequested || g.state.input.charSelectRequested);
     EXPECT_EQ(g.state.shell.screen, ScreenId::Playing);
     EXPECT_EQ(g.state.world.header.levelName, "Level 2");
     // State 8: the window is asked to close.
