@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/data_package.h"
 #include "common/file_io.h"
+#include "platform/data_package.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/shell/config_file.h"
 #include "common/file_io.h"
+#include "game/shell/config_file.h"
 #include "game/shell/keep_aside.h"
 #include "game/shell/messages.h"
 #include "game/shell/roster_file.h"

@@ -1,8 +1,8 @@
 // Sound cues by name: play and stop through the sound device, silent while sounds are off.
 #include "game/shell/sound_cues.h"
 
-#include "platform/data_package.h"
 #include "common/file_io.h"
+#include "platform/data_package.h"
 
 namespace qm {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "game/shell/anim_tables.h"
 #include "game/shell/data_check.h"
-#include "platform/data_package.h"
-#include "common/file_io.h"
-#include "levelsfile/levels_reader.h"
 #include "game/shell/messages.h"
 #include "game/shell/roster_file.h"
 #include "game/shell/settings_files.h"
 #include "game/shell/sound_cues.h"
 #include "game/shell/state_machine.h"
+#include "levelsfile/levels_reader.h"
+#include "platform/data_package.h"
 
 namespace qm {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/built_packages.h"
 #include "platform/data_package.h"
+#include "tests/data/built_packages.h"
 
 namespace qm {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_package.h"
-#include "tests/game/doubles.h"
 #include "levelsfile/levels_model.h"
 #include "levelsfile/levels_writer.h"
+#include "platform/data_package.h"
+#include "tests/game/doubles.h"
 
 namespace qm::test {
 

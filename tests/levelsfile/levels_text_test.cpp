@@ -1,11 +1,11 @@
 // The text form: dump then build gives back any readable file byte for byte; bad text is refused by line.
 #include <gtest/gtest.h>
 
-#include "tests/levelsfile/levels_fixtures.h"
 #include "levelsfile/levels_layout.h"
 #include "levelsfile/levels_reader.h"
 #include "levelsfile/levels_text.h"
 #include "levelsfile/levels_writer.h"
+#include "tests/levelsfile/levels_fixtures.h"
 
 using namespace qm;
 using namespace qm::test;

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <functional>
 
-#include "tests/levelsfile/levels_fixtures.h"
 #include "levelsfile/levels_reader.h"
 #include "levelsfile/levels_writer.h"
+#include "tests/levelsfile/levels_fixtures.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -7,8 +7,8 @@
 
 #include "common/file_io.h"
 #include "platform/png_codec.h"
-#include "tests/platform/test_media.h"
 #include "platform/zip_archive.h"
+#include "tests/platform/test_media.h"
 
 namespace qm {
 namespace {

@@ -2,8 +2,8 @@
 // extra life and the two charges.
 #pragma once
 
-#include "artkit/artkit.h"
 #include "artgen/theme.h"
+#include "artkit/artkit.h"
 
 namespace qm::artgen {
 

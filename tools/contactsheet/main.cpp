@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "contactsheet/contact_sheet.h"
 #include "platform/data_package.h"
-#include "common/file_io.h"
 #include "platform/font_engine.h"
 #include "platform/png_codec.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_package.h"
 #include "common/file_io.h"
+#include "platform/data_package.h"
 #include "platform/package_manifest.h"
 #include "platform/zip_archive.h"
 

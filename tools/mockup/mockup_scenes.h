@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "levelsfile/levels_model.h"
 #include "platform/data_package.h"
 #include "platform/font_engine.h"
-#include "levelsfile/levels_model.h"
 #include "platform/surface.h"
 
 namespace qm::mockup {

@@ -1,12 +1,12 @@
 // The frame driver: what a frame does and in which order, the cheat banner, the FPS text and the focus caption.
 #include <gtest/gtest.h>
 
-#include "tests/game/data_folder.h"
-#include "tests/game/doubles.h"
 #include "game/game.h"
 #include "game/shell/frame_driver.h"
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
+#include "tests/game/data_folder.h"
+#include "tests/game/doubles.h"
 
 namespace qm {
 namespace {

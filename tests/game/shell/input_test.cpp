@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/anim_tables.h"
+#include "game/shell/input_handlers.h"
+#include "game/shell/messages.h"
+#include "levelsfile/tile_catalogue.h"
 #include "tests/game/data_folder.h"
 #include "tests/game/doubles.h"
-#include "game/shell/input_handlers.h"
-#include "levelsfile/tile_catalogue.h"
-#include "game/shell/messages.h"
 
 namespace qm {
 namespace {

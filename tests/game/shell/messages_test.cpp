@@ -1,9 +1,9 @@
 // On-screen messages: queueing, tips, ageing with the 5000 ms boundary, overflow and the overlay's positions.
 #include <gtest/gtest.h>
 
+#include "game/shell/messages.h"
 #include "tests/game/data_folder.h"
 #include "tests/game/doubles.h"
-#include "game/shell/messages.h"
 
 namespace qm {
 namespace {

@@ -1,8 +1,8 @@
 // Sound cues: played and stopped by name, silent while sounds are off, unknown names ignored.
 #include <gtest/gtest.h>
 
-#include "tests/game/doubles.h"
 #include "game/shell/sound_cues.h"
+#include "tests/game/doubles.h"
 
 namespace qm {
 namespace {

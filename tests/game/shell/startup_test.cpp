@@ -6,14 +6,14 @@
 
 #include "common/file_io.h"
 #include "game/shell/data_check.h"
-#include "tests/game/data_folder.h"
 #include "game/shell/frame_driver.h"
-#include "tests/game/doubles.h"
 #include "game/shell/messages.h"
 #include "game/shell/roster_file.h"
 #include "game/shell/startup.h"
 #include "game/shell/state_machine.h"
 #include "levelsfile/tile_catalogue.h"
+#include "tests/game/data_folder.h"
+#include "tests/game/doubles.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,6 @@
 // The screen state machine: the state table, switching, the shell's own states and the front-end reset.
 #include <gtest/gtest.h>
 
-#include "tests/game/data_folder.h"
-#include "tests/game/doubles.h"
-#include "game/shell/frame_driver.h"
 #include "game/game.h"
 #include "game/screens/char_select.h"
 #include "game/screens/credits_screen.h"
@@ -14,8 +11,11 @@
 #include "game/screens/playing_screen.h"
 #include "game/screens/splash_screen.h"
 #include "game/screens/title_menu.h"
+#include "game/shell/frame_driver.h"
 #include "game/shell/screen_table.h"
 #include "game/shell/state_machine.h"
+#include "tests/game/data_folder.h"
+#include "tests/game/doubles.h"
 
 namespace qm {
 namespace {

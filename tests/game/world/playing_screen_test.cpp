@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "game/screens/playing_screen.h"
-#include "game/shell/messages.h"
-#include "game/world/blasts.h"
 #include "game/shell/anim_tables.h"
 #include "game/shell/frame_driver.h"
+#include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
+#include "game/world/blasts.h"
 #include "levelsfile/levels_writer.h"
 #include "tests/game/data_folder.h"
 #include "tests/game/world/scene.h"
