@@ -20,6 +20,7 @@ bool isBallPicture(std::int32_t picture) { return picture == tile::kBall || pict
 // One start pass over the grid: what it looks for and what it starts.
 struct StartPass {
     int lastRowFromBottom;  // 1: rows 1..H-1; 0: rows 1..H
+    std::uint64_t codes;    // bit k: a cell of code k may match; `matches` asks for one of them first
     bool (*matches)(const World& world, int j, int i, int playerCol, int playerRow, const PlayerState& player);
     std::int32_t motion;
     std::int32_t (*picture)(std::int32_t code);
@@ -81,19 +82,32 @@ bool rollMatch(const World& w, int j, int i, int pc, int pr, int s) {
 bool rollRightMatch(const World& w, int j, int i, int pc, int pr, const PlayerState&) { return rollMatch(w, j, i, pc, pr, 1); }
 bool rollLeftMatch(const World& w, int j, int i, int pc, int pr, const PlayerState&) { return rollMatch(w, j, i, pc, pr, -1); }
 
+constexpr std::uint64_t codeBit(std::int32_t code) { return std::uint64_t{1} << code; }
+constexpr std::uint64_t kBallCodes = codeBit(tile::kBall);
+constexpr std::uint64_t kRollingCodes = codeBit(tile::kBall) | codeBit(tile::kInfotron);
+constexpr std::uint64_t kFallingCodes = kRollingCodes | codeBit(tile::kFallingCharge);
+constexpr std::uint64_t kAnyChargeCodes = codeBit(tile::kCharge) | codeBit(tile::kFallingCharge);
+constexpr std::uint64_t kChargeCodes = codeBit(tile::kCharge);
+
+// Whether a cell of this code can match a pass with these codes: the cheap test that spares
+// most cells of the grid the pass's full one.
+constexpr bool mayMatch(std::uint64_t codes, std::int32_t code) {
+    return code >= 0 && code < 64 && (codes & codeBit(code)) != 0;
+}
+
 // The eleven passes, in the order they run.
 constexpr StartPass kPasses[] = {
-    {1, fallMatch, kMotionDown, sameTile, 1, 0, 1},
-    {1, edgeRightMatch, kMotionArcRight, ballPicture, 9, 1, 1},
-    {1, edgeLeftMatch, kMotionArcLeft, ballLeftPicture, 9, -1, 1},
-    {0, chargeRightMatch, kMotionRight, sameTile, 1, 1, 0},
-    {0, chargeLeftMatch, kMotionLeft, sameTile, 1, -1, 0},
-    {0, chargeUpMatch, kMotionUp, chargePicture, 1, 0, -1},
-    {0, chargeDownMatch, kMotionDown, chargePicture, 1, 0, 1},
-    {0, ballRightMatch, kMotionRight, ballPicture, 9, 1, 0},
-    {0, ballLeftMatch, kMotionLeft, ballLeftPicture, 9, -1, 0},
-    {1, rollRightMatch, kMotionArcRight, rollRightPicture, 9, 1, 1},
-    {1, rollLeftMatch, kMotionArcLeft, rollLeftPicture, 9, -1, 1},
+    {1, kFallingCodes, fallMatch, kMotionDown, sameTile, 1, 0, 1},
+    {1, kBallCodes, edgeRightMatch, kMotionArcRight, ballPicture, 9, 1, 1},
+    {1, kBallCodes, edgeLeftMatch, kMotionArcLeft, ballLeftPicture, 9, -1, 1},
+    {0, kAnyChargeCodes, chargeRightMatch, kMotionRight, sameTile, 1, 1, 0},
+    {0, kAnyChargeCodes, chargeLeftMatch, kMotionLeft, sameTile, 1, -1, 0},
+    {0, kChargeCodes, chargeUpMatch, kMotionUp, chargePicture, 1, 0, -1},
+    {0, kChargeCodes, chargeDownMatch, kMotionDown, chargePicture, 1, 0, 1},
+    {0, kBallCodes, ballRightMatch, kMotionRight, ballPicture, 9, 1, 0},
+    {0, kBallCodes, ballLeftMatch, kMotionLeft, ballLeftPicture, 9, -1, 0},
+    {1, kRollingCodes, rollRightMatch, kMotionArcRight, rollRightPicture, 9, 1, 1},
+    {1, kRollingCodes, rollLeftMatch, kMotionArcLeft, rollLeftPicture, 9, -1, 1},
 };
 
 void startMoves(PlayContext& ctx) {
@@ -104,6 +118,7 @@ void startMoves(PlayContext& ctx) {
         const int lastRow = world.height() - pass.lastRowFromBottom;
         for (int i = 1; i <= lastRow; ++i) {
             for (int j = 1; j <= world.width(); ++j) {
+                if (!mayMatch(pass.codes, tileAt(world, j, i))) continue;
                 if (!pass.matches(world, j, i, pc, pr, ctx.player)) continue;
                 // A full list starts nothing; the object stays a tile and may start later.
                 if (world.falling.full()) continue;
