@@ -9,7 +9,7 @@
 
 using namespace qm;
 
-TEST(StarterLevels, BuildIntoCompleteLevelsEndingWithTheEnd) {
+TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
     std::vector<std::uint8_t> raw;
     std::string error;
     ASSERT_TRUE(readWholeFile(QM_STARTER_LEVELS_TEXT, raw, error)) << error;
@@ -18,13 +18,13 @@ TEST(StarterLevels, BuildIntoCompleteLevelsEndingWithTheEnd) {
         << error;
     LevelsFile file;
     ASSERT_TRUE(readLevelsFile(bytes, file, error)) << error;
-    ASSERT_EQ(file.levels.size(), 4u);
+    ASSERT_EQ(file.levels.size(), 5u);
     EXPECT_EQ(file.levels.back().levelName, "The End");
 
-    // The tile sets of the levels played (all but the last).
+    // The levels played (all but the last) use every tile set.
     std::set<std::string> tileSets;
     for (std::size_t i = 0; i + 1 < file.levels.size(); ++i) tileSets.insert(file.levels[i].tileSetFile);
-    EXPECT_EQ(tileSets, (std::set<std::string>{"computer.dxg", "forest.dxg", "underground.dxg"}));
+    EXPECT_EQ(tileSets, (std::set<std::string>{"computer.dxg", "forest.dxg", "underground.dxg", "kitchen.dxg"}));
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const LevelRecord& l = file.levels[i];
         SCOPED_TRACE(l.levelName);

@@ -27,6 +27,7 @@ constexpr Solution kSolutions[] = {
     {1, "First Circuits", "level-01.txt", 8, 3},
     {2, "Pebble Run", "level-02.txt", 5, 4},
     {3, "One Way Round", "level-03.txt", 7, 3},
+    {4, "Charged Up", "level-04.txt", 7, 4},
 };
 
 InputScript readScript(const std::string& name) {
