@@ -18,7 +18,7 @@ TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
         << error;
     LevelsFile file;
     ASSERT_TRUE(readLevelsFile(bytes, file, error)) << error;
-    ASSERT_EQ(file.levels.size(), 5u);
+    ASSERT_EQ(file.levels.size(), 6u);
     EXPECT_EQ(file.levels.back().levelName, "The End");
 
     // The levels played (all but the last) use every tile set.
@@ -37,11 +37,12 @@ TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
         ASSERT_TRUE(startCol >= 1 && startCol <= l.width && startRow >= 1 && startRow <= l.height);
         EXPECT_EQ(l.cellAt(startRow - 1, startCol - 1).tile, 15);
         // One exit, with a cell below it that the player can stand in.
-        int exits = 0, infotrons = 0;
+        int exits = 0, infotrons = 0, sparks = 0;
         for (int r = 0; r < l.height; ++r) {
             for (int c = 0; c < l.width; ++c) {
                 const int tile = l.cellAt(r, c).tile;
                 infotrons += tile == 12;
+                sparks += tile == 39;
                 if (tile != 63) continue;
                 ++exits;
                 ASSERT_LT(r + 1, l.height);
@@ -50,6 +51,7 @@ TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
             }
         }
         EXPECT_EQ(exits, 1);
-        EXPECT_GE(infotrons, l.infotronsNeeded);
+        // A spark crushed bursts into as many as nine infotrons.
+        EXPECT_GE(infotrons + 9 * sparks, l.infotronsNeeded);
     }
 }

@@ -28,6 +28,7 @@ constexpr Solution kSolutions[] = {
     {2, "Pebble Run", "level-02.txt", 5, 4},
     {3, "One Way Round", "level-03.txt", 7, 3},
     {4, "Charged Up", "level-04.txt", 7, 4},
+    {5, "Sparks Fly", "level-05.txt", 8, 3},
 };
 
 InputScript readScript(const std::string& name) {
