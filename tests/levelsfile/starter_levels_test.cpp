@@ -18,12 +18,20 @@ TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
         << error;
     LevelsFile file;
     ASSERT_TRUE(readLevelsFile(bytes, file, error)) << error;
-    ASSERT_EQ(file.levels.size(), 6u);
+    ASSERT_EQ(file.levels.size(), 7u);
     EXPECT_EQ(file.levels.back().levelName, "The End");
 
-    // The levels played (all but the last) use every tile set.
+    // The levels played (all but the last) use every tile set, and between them every tile the
+    // player, the objects and the enemies do something with.
     std::set<std::string> tileSets;
-    for (std::size_t i = 0; i + 1 < file.levels.size(); ++i) tileSets.insert(file.levels[i].tileSetFile);
+    std::set<int> tiles;
+    for (std::size_t i = 0; i + 1 < file.levels.size(); ++i) {
+        tileSets.insert(file.levels[i].tileSetFile);
+        for (const LevelCell& cell : file.levels[i].cells) tiles.insert(cell.tile);
+    }
+    for (int code : {12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 38, 39, 49, 50, 51, 52, 53, 54, 63, 64,
+                     65, 66, 67})
+        EXPECT_TRUE(tiles.count(code)) << "no level holds tile " << code;
     EXPECT_EQ(tileSets, (std::set<std::string>{"computer.dxg", "forest.dxg", "underground.dxg", "kitchen.dxg"}));
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const LevelRecord& l = file.levels[i];

@@ -29,6 +29,7 @@ constexpr Solution kSolutions[] = {
     {3, "One Way Round", "level-03.txt", 7, 3},
     {4, "Charged Up", "level-04.txt", 7, 4},
     {5, "Sparks Fly", "level-05.txt", 8, 3},
+    {6, "Springs and Draughts", "level-06.txt", 6, 2},
 };
 
 InputScript readScript(const std::string& name) {
