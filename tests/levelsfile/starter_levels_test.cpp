@@ -38,6 +38,8 @@ TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
         SCOPED_TRACE(l.levelName);
         EXPECT_LE(l.width, 99);  // the game's grid keeps a border ring around the level
         EXPECT_LE(l.height, 99);
+        // A level 9 or 10 rows high does not scroll and its last row lies under the status bar.
+        EXPECT_TRUE(l.height <= 8 || l.height >= 11) << l.height << " rows";
         // The start is the centre of an empty cell inside the level (cells count from 1).
         ASSERT_EQ(l.startX % 40, 20);
         ASSERT_EQ(l.startY % 40, 20);
