@@ -1,6 +1,9 @@
 // A game without a window: set up at one level of a levels file and stepped through the frame driver.
 #include "sim/headless_run.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "common/file_io.h"
 #include "game/shell/anim_tables.h"
 #include "game/shell/frame_driver.h"
@@ -51,7 +54,10 @@ bool HeadlessRun::open(const SimOptions& options, std::string& error) {
     fillAnimationTables(state.shell, state.roster.gameSpeed);
     fillMessageTexts(state.messages);
     clearMessages(state.messages);
-    state.levels.levelsFileName = options.levelsFile;
+    // The level itself is read by the start of play: name the file by a path it finds from any folder.
+    std::error_code pathError;
+    const std::filesystem::path levelsPath = std::filesystem::absolute(options.levelsFile, pathError);
+    state.levels.levelsFileName = pathError ? options.levelsFile : levelsPath.string();
     state.levels.levelsIndex = directory.header;
     state.levels.levelNames = std::move(directory.levelNames);
     state.levels.levelNames.resize(static_cast<std::size_t>(levelCount));
@@ -64,8 +70,18 @@ bool HeadlessRun::open(const SimOptions& options, std::string& error) {
 }
 
 void HeadlessRun::frame(const FrameInput& input, int lag) {
+    const bool starting = framesRun_ == 0;
     runFrame(*game_, input, lag);
     ++framesRun_;
+    // The first frame starts the level; when it cannot, the game says why on screen.
+    if (starting && game_->state.shell.screen != ScreenId::Playing) {
+        const Messages& m = game_->state.messages;
+        for (int i = 0; i < m.queueLength; ++i) {
+            if (!startError_.empty()) startError_ += " ";
+            startError_ += m.messageTexts[static_cast<std::size_t>(m.msgQueue[i].number)];
+        }
+        if (startError_.empty()) startError_ = "the level could not be started";
+    }
 }
 
 void HeadlessRun::run(const InputScript& script) {

@@ -26,6 +26,8 @@ public:
     void runIdle(long long count, int lag);
 
     long long framesRun() const { return framesRun_; }
+    // Why the first frame could not start the level ("" when it did).
+    const std::string& startError() const { return startError_; }
     const GameState& state() const { return game_->state; }
     Game& game() { return *game_; }
     // Error boxes the game asked for (a damaged tile set, ...).
@@ -38,6 +40,7 @@ private:
     NullSoundDevice sound_;
     std::unique_ptr<Game> game_;  // the grid is large: kept on the heap
     long long framesRun_ = 0;
+    std::string startError_;
 };
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 #include "game/shell/level_recorder.h"
 #include "game/shell/main_form.h"
 #include "game/shell/state_machine.h"
+#include "levelsfile/levels_writer.h"
 #include "sim/sim_report.h"
 #include "tests/data/built_packages.h"
 #include "tests/game/doubles.h"
@@ -68,6 +69,37 @@ TEST(HeadlessRun, RefusesALevelTheFileDoesNotHold) {
     std::string error;
     EXPECT_FALSE(run.open(options, error));
     EXPECT_NE(error.find("there is no level 99"), std::string::npos) << error;
+}
+
+TEST(HeadlessRun, ALevelThatCannotStartIsReportedAndARelativeLevelsFileIsFound) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qm_sim_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    LevelRecord bad = makeNewLevel();
+    bad.tileSetFile = "nosuch.dxg";
+    LevelsFile file;
+    file.header.levelCount = 2;
+    file.levels = {makeNewLevel(), bad};
+    std::string error;
+    ASSERT_TRUE(saveLevelsFile((folder / "two.lev").string(), file, error)) << error;
+    // Named relative to the working folder, not the data folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    for (int level : {1, 2}) {
+        SimOptions options = levelOne();
+        options.levelsFile = "two.lev";
+        options.level = level;
+        HeadlessRun run(7);
+        ASSERT_TRUE(run.open(options, error)) << error;
+        run.runIdle(2, 16);
+        if (level == 1) {
+            EXPECT_EQ(run.startError(), "");
+            EXPECT_EQ(run.state().world.header.width, 40);
+        } else {
+            EXPECT_NE(run.startError().find("nosuch.dxg"), std::string::npos) << run.startError();
+        }
+    }
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
 }
 
 // A data folder of the built files the game checks for at start.
