@@ -12,17 +12,10 @@ void EditorLevel::allocate() {
 }
 
 void EditorLevel::makeNew() {
+    // The whole grid is circuit, so that a level made larger later shows circuit in its new cells.
     allocate();
-    const LevelRecord fresh = makeNewLevel();
-    tileSetFile = fresh.tileSetFile;
-    levelName = fresh.levelName;
-    startX = fresh.startX;
-    startY = fresh.startY;
-    spareWord = fresh.spareWord;
-    width = fresh.width;
-    height = fresh.height;
     std::fill(grid.begin(), grid.end(), LevelCell{tile::kCircuitA, 0, kLayerNormal, 0});
-    infotronsNeeded = fresh.infotronsNeeded;
+    readRecord(makeNewLevel());
 }
 
 LevelRecord EditorLevel::toRecord() const {
