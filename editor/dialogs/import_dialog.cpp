@@ -7,9 +7,9 @@
 
 namespace qm {
 
-void ImportDialog::show(const SupaplexSource& source) {
+void ImportDialog::show(const ClassicSource& source) {
     lines.clear();
-    for (int n = 1; n <= kSupaplexLevels; ++n) lines.push_back(std::to_string(n) + " " + supaplexTitle(source, n));
+    for (int n = 1; n <= kClassicLevels; ++n) lines.push_back(std::to_string(n) + " " + classicTitle(source, n));
     selectedLine = 0;
 }
 
@@ -17,12 +17,12 @@ void ImportDialog::error(const std::string& text, MessageButton button) {
     services_.showMessage(MessageIcon::Error, text, button);
 }
 
-bool ImportDialog::import(const SupaplexSource& source) {
+bool ImportDialog::import(const ClassicSource& source) {
     if (findDataFile(state_.programFolder, tileSet).empty()) {
         error(LevelsDialog::kNoTileSet, MessageButton::Cancel);
         return false;
     }
-    if (selectedLine < 0 || selectedLine >= kSupaplexLevels) {
+    if (selectedLine < 0 || selectedLine >= kClassicLevels) {
         error("Choose the level to import in the list.");
         return false;
     }
@@ -32,11 +32,6 @@ bool ImportDialog::import(const SupaplexSource& source) {
     }
     if (!fitsShortString(tileSet)) {
         error(tooLongMessage("Graphics file", tileSet.size()));
-        return false;
-    }
-    std::string problem;
-    if (!checkSupaplexLevel(source, selectedLine + 1, problem)) {
-        error("This level cannot be imported: " + problem + ".");
         return false;
     }
     sourceLevel_ = selectedLine + 1;

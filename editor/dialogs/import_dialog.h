@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialogs/supaplex_source.h"
+#include "editor/dialogs/classic_source.h"
 #include "editor/main/editor_services.h"
 #include "editor/main/editor_state.h"
 
@@ -24,11 +24,11 @@ public:
     int sourceLevel() const { return sourceLevel_; }
 
     // On showing: one line per source level, "n title", and the first line selected.
-    void show(const SupaplexSource& source);
+    void show(const ClassicSource& source);
     // "Import": checks the tile set, the chosen level and the name, then names the current level
     // and confirms; returns true when the dialog closes. The playfield is translated by the
     // command once the dialog has closed.
-    bool import(const SupaplexSource& source);
+    bool import(const ClassicSource& source);
 
 private:
     void error(const std::string& text, MessageButton button = MessageButton::Ok);

@@ -6,7 +6,7 @@
 #include "editor/dialogs/create_new_dialog.h"
 #include "editor/dialogs/import_dialog.h"
 #include "editor/dialogs/levels_dialog.h"
-#include "editor/dialogs/supaplex_source.h"
+#include "editor/dialogs/classic_source.h"
 #include "editor/main/editor_services.h"
 #include "editor/main/editor_state.h"
 #include "platform/frame_timer.h"
@@ -69,7 +69,7 @@ public:
     void deleteLevelCommand();
     void editLevelsCommand();
     void aboutCommand();
-    void importFromSupaplex();
+    void importFromClassic();
     void importFromOtherLevFile();
     void exitCommand();
     // Opens a levels file named at start-up, as Open does once a file is chosen.
@@ -82,7 +82,7 @@ public:
     bool createNewOk() { return createNew_.ok(state_, services_); }
     LevelsDialog& levelsDialog() { return levelsDialog_; }
     ImportDialog& importDialog() { return importDialog_; }
-    bool importDialogImport() { return importDialog_.import(supaplexBuffer_); }
+    bool importDialogImport() { return importDialog_.import(classicBuffer_); }
 
     const EditorState& state() const { return state_; }
     EditorState& state() { return state_; }
@@ -110,7 +110,7 @@ private:
     CreateNewDialog createNew_;
     LevelsDialog levelsDialog_{state_, services_};
     ImportDialog importDialog_{state_, services_};
-    SupaplexSource supaplexBuffer_;
+    ClassicSource classicBuffer_;
 };
 
 }  // namespace qm

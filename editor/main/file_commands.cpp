@@ -17,9 +17,9 @@ FileDialogRequest saveLevelsDialog(const std::string& fileTitle) {
             fileTitle + ".lev", false};
 }
 
-FileDialogRequest openSupaplexDialog() {
-    return {"Import level from supaplex levels file",
-            "Supaplex levels file|*.dat|Others data file|*.d*|All files|*.*", "dat", "Levels.dat", true};
+FileDialogRequest openClassicDialog() {
+    return {"Import level from classic levels file",
+            "Classic levels file|*.dat|Others data file|*.d*|All files|*.*", "dat", "Levels.dat", true};
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ void EditorForm::importFromOtherLevFile() {
     services_.showMessage(MessageIcon::Information, kNotYetAvailable, MessageButton::Ok);
 }
 
-void EditorForm::importFromSupaplex() {
+void EditorForm::importFromClassic() {
     if (!state_.fileOpen) {
         fail(kNoFileToAdd);
         return;
@@ -208,21 +208,21 @@ void EditorForm::importFromSupaplex() {
         fail(kStoreFullMessage);
         return;
     }
-    const std::optional<std::string> path = services_.chooseFileToOpen(openSupaplexDialog());
+    const std::optional<std::string> path = services_.chooseFileToOpen(openClassicDialog());
     if (!path) return;
-    SupaplexSource source;
+    ClassicSource source;
     std::string error;
-    if (!loadSupaplexSource(*path, source, error)) {
-        fail("The Supaplex levels file could not be read: " + error);
+    if (!loadClassicSource(*path, source, error)) {
+        fail("The classic levels file could not be read: " + error);
         return;
     }
-    supaplexBuffer_ = std::move(source);
+    classicBuffer_ = std::move(source);
     addLevel(state_);
     state_.dialogOk = false;
-    importDialog_.show(supaplexBuffer_);
+    importDialog_.show(classicBuffer_);
     services_.showImportDialog();
     if (state_.dialogOk)
-        translateSupaplexLevel(supaplexBuffer_, importDialog_.sourceLevel(), state_.store.level(state_.currentLevel));
+        translateClassicLevel(classicBuffer_, importDialog_.sourceLevel(), state_.store.level(state_.currentLevel));
     else
         withdrawCurrentLevel(state_);
 }

@@ -14,7 +14,7 @@
 namespace qm {
 
 ImportWindow::ImportWindow(EditorForm& form, QWidget* parent) : QDialog(parent), form_(form) {
-    setWindowTitle("Import level from supaplex levels file");
+    setWindowTitle("Import level from classic levels file");
     setFixedSize(366, 304);
     (new QLabel("Levels:", this))->move(8, 24);
     list_ = new QListWidget(this);

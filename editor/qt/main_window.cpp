@@ -102,7 +102,7 @@ void MainWindow::buildMenus() {
     file->addAction("Add &level", QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { form_.addLevelCommand(); });
     file->addAction("&Delete level", this, [this] { form_.deleteLevelCommand(); });
     QMenu* import = file->addMenu("&Import level");
-    import->addAction("from SupaPlex levels file", this, [this] { form_.importFromSupaplex(); });
+    import->addAction("from classic levels file", this, [this] { form_.importFromClassic(); });
     import->addAction("from other lev file", this, [this] { form_.importFromOtherLevFile(); });
     file->addSeparator();
     file->addAction("E&xit", this, [this] { form_.exitCommand(); });

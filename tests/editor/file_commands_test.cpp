@@ -297,7 +297,7 @@ TEST(LevelCommands, AddWithdrawDeleteAndTheirRefusals) {
     e.form->addLevelCommand();
     e.form->deleteLevelCommand();
     e.form->editLevelsCommand();
-    e.form->importFromSupaplex();
+    e.form->importFromClassic();
     EXPECT_EQ(e.services.calls,
               (Calls{kNoFileAdd, "message:error:You must open or create a new levels file before deleting a level!:ok",
                      "message:error:You must first open or create a new levels file:ok", kNoFileAdd}));
@@ -323,7 +323,7 @@ TEST(LevelCommands, AddWithdrawDeleteAndTheirRefusals) {
     e.state().store.header.levelCount = 200;
     e.services.calls.clear();
     e.form->addLevelCommand();
-    e.form->importFromSupaplex();
+    e.form->importFromClassic();
     const std::string full = "message:error:This levels file already holds 200 levels, the most the editor can hold.:ok";
     EXPECT_EQ(e.services.calls, (Calls{full, full}));
     EXPECT_EQ(e.state().store.levelCount(), 200);

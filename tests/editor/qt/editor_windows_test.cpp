@@ -199,7 +199,7 @@ private slots:
         QMenu* file = window.menuBar()->findChild<QMenu*>();
         QVERIFY(file);
         for (QAction* action : window.findChildren<QAction*>())
-            if (action->text() == "from SupaPlex levels file") action->trigger();
+            if (action->text() == "from classic levels file") action->trigger();
         QCOMPARE(lines, 111);
         QCOMPARE(firstLine, QString("1 TITLE 1                "));
         const EditorState& state = window.form().state();

@@ -1,5 +1,5 @@
-// The import from a Supaplex levels file: the translation table on a synthetic source file, the dialog and the command.
-#include "editor/dialogs/supaplex_source.h"
+// The import from a classic levels file: the translation table on a synthetic source file, the dialog and the command.
+#include "editor/dialogs/classic_source.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +32,14 @@ std::vector<std::uint8_t> sourceBytes() {
     return bytes;
 }
 
-SupaplexSource source() {
-    SupaplexSource s;
+ClassicSource source() {
+    ClassicSource s;
     std::string error;
-    EXPECT_TRUE(readSupaplexSource(sourceBytes(), s, error)) << error;
+    EXPECT_TRUE(readClassicSource(sourceBytes(), s, error)) << error;
     return s;
 }
 
-TEST(SupaplexSource, TranslatesEachElementByTheTable) {
+TEST(ClassicSource, TranslatesEachElementByTheTable) {
     struct Row {
         int byte, tile, pattern, layer;
     };
@@ -54,7 +54,7 @@ TEST(SupaplexSource, TranslatesEachElementByTheTable) {
         {35, 35, 0, 100}, {36, 36, 0, 100}, {37, 31, 0, 100}, {38, 31, 1, 100}, {39, 16, 0, 100},
         {40, 16, 0, 100}, {41, 16, 0, 100}, {200, 16, 0, 100}, {255, 16, 0, 100},
     };
-    const std::array<LevelCell, 256> table = supaplexTranslationTable();
+    const std::array<LevelCell, 256> table = classicTranslationTable();
     for (const Row& r : expected)
         EXPECT_EQ(table[std::size_t(r.byte)], (LevelCell{r.tile, 0, r.layer, r.pattern})) << r.byte;
 
@@ -62,7 +62,7 @@ TEST(SupaplexSource, TranslatesEachElementByTheTable) {
     EditorLevel level;
     level.makeNew();
     level.cell(1, 1).spare = 9;
-    translateSupaplexLevel(source(), 2, level);
+    translateClassicLevel(source(), 2, level);
     EXPECT_EQ(level.width, 58);
     EXPECT_EQ(level.height, 22);
     for (const Row& r : expected) {
@@ -75,21 +75,17 @@ TEST(SupaplexSource, TranslatesEachElementByTheTable) {
     EXPECT_EQ(level.startX, 100);
 }
 
-TEST(SupaplexSource, RefusesAShortFileAndNamesAByteThatIsNoElement) {
-    SupaplexSource s;
+TEST(ClassicSource, RefusesAShortFileAndIgnoresBytesPastTheLevels) {
+    ClassicSource s;
     std::string error;
     std::vector<std::uint8_t> bytes = sourceBytes();
     bytes.pop_back();
-    EXPECT_FALSE(readSupaplexSource(bytes, s, error));
-    EXPECT_EQ(error, "it is 170495 bytes long, and a Supaplex levels file holds 111 levels in 170496 bytes");
+    EXPECT_FALSE(readClassicSource(bytes, s, error));
+    EXPECT_EQ(error, "it is 170495 bytes long, and a classic levels file holds 111 levels in 170496 bytes");
     bytes.resize(200000, 0);  // longer: the bytes past the levels are ignored
-    EXPECT_TRUE(readSupaplexSource(bytes, s, error)) << error;
+    EXPECT_TRUE(readClassicSource(bytes, s, error)) << error;
     EXPECT_EQ(s.bytes.size(), 170496u);
 
-    s.bytes[5 * kRecord + 2 * 60 + 7] = 41;
-    EXPECT_TRUE(checkSupaplexLevel(s, 5, error)) << "level 5 is fine";
-    EXPECT_FALSE(checkSupaplexLevel(s, 6, error));
-    EXPECT_EQ(error, "level 6 holds the value 41 at row 3, column 8 of its playfield, which is no Supaplex element (0 to 40)");
 }
 
 struct ImportSetup : Editor {
@@ -115,10 +111,10 @@ TEST(ImportCommand, AddsTheChosenLevelTranslatedUnderItsNewName) {
         d.tileSet = "forest.dxg";
         EXPECT_TRUE(e.form->importDialogImport());
     };
-    e.form->importFromSupaplex();
-    EXPECT_EQ(e.services.calls, (Calls{"open:Import level from supaplex levels file:Levels.dat", "import"}));
+    e.form->importFromClassic();
+    EXPECT_EQ(e.services.calls, (Calls{"open:Import level from classic levels file:Levels.dat", "import"}));
     const FileDialogRequest& request = e.services.fileDialogs.back();
-    EXPECT_EQ(request.filter, "Supaplex levels file|*.dat|Others data file|*.d*|All files|*.*");
+    EXPECT_EQ(request.filter, "Classic levels file|*.dat|Others data file|*.d*|All files|*.*");
     EXPECT_EQ(request.defaultExtension, "dat");
     EXPECT_EQ(e.state().store.levelCount(), 2);
     EXPECT_EQ(e.state().currentLevel, 2);
@@ -134,10 +130,10 @@ TEST(ImportCommand, AddsTheChosenLevelTranslatedUnderItsNewName) {
 TEST(ImportCommand, CancelsAndRefusalsAddNoLevel) {
     // Cancel in the file dialog.
     ImportSetup e;
-    e.form->importFromSupaplex();
+    e.form->importFromClassic();
     EXPECT_EQ(e.state().store.levelCount(), 1);
 
-    // Cancel in the import dialog after a refused Import: a missing tile set, no line, a bad level.
+    // Cancel in the import dialog after a refused Import: a missing tile set, no line.
     e.services.openChoices.push_back(e.path);
     e.services.import = [&] {
         ImportDialog& d = e.form->importDialog();
@@ -148,9 +144,9 @@ TEST(ImportCommand, CancelsAndRefusalsAddNoLevel) {
         EXPECT_FALSE(e.form->importDialogImport());
     };
     e.services.calls.clear();
-    e.form->importFromSupaplex();
+    e.form->importFromClassic();
     EXPECT_EQ(e.services.calls,
-              (Calls{"open:Import level from supaplex levels file:Levels.dat", "import",
+              (Calls{"open:Import level from classic levels file:Levels.dat", "import",
                      "message:error:The dxg graphics file you choosed dose'nt exist!:cancel",
                      "message:error:Choose the level to import in the list.:ok"}));
     EXPECT_EQ(e.state().store.levelCount(), 1);
@@ -160,29 +156,32 @@ TEST(ImportCommand, CancelsAndRefusalsAddNoLevel) {
     std::vector<std::uint8_t> shortBytes(1000, 0);
     ImportSetup f(shortBytes);
     f.services.openChoices.push_back(f.path);
-    f.form->importFromSupaplex();
+    f.form->importFromClassic();
     ASSERT_EQ(f.services.calls.size(), 2u);
-    EXPECT_EQ(f.services.calls[1], "message:error:The Supaplex levels file could not be read: " + f.path +
-                                       ": it is 1000 bytes long, and a Supaplex levels file holds 111 levels in "
+    EXPECT_EQ(f.services.calls[1], "message:error:The classic levels file could not be read: " + f.path +
+                                       ": it is 1000 bytes long, and a classic levels file holds 111 levels in "
                                        "170496 bytes:ok");
     EXPECT_EQ(f.state().store.levelCount(), 1);
+}
 
-    // A level holding a byte that is no element: refused, the dialog stays open.
+TEST(ImportCommand, ImportsBytesAboveFortyAsBase) {
     std::vector<std::uint8_t> odd = sourceBytes();
     odd[60 + 1] = 99;
+    odd[60 + 2] = 255;
+    odd[60 + 3] = 41;
     ImportSetup g(odd);
     g.services.openChoices.push_back(g.path);
     g.services.import = [&] {
         g.form->importDialog().selectedLine = 0;
         g.form->importDialog().tileSet = "computer.dxg";
-        EXPECT_FALSE(g.form->importDialogImport());
+        EXPECT_TRUE(g.form->importDialogImport());
     };
-    g.form->importFromSupaplex();
-    ASSERT_EQ(g.services.calls.size(), 3u);
-    EXPECT_EQ(g.services.calls[2],
-              "message:error:This level cannot be imported: level 1 holds the value 99 at row 2, column 2 of its "
-              "playfield, which is no Supaplex element (0 to 40).:ok");
-    EXPECT_EQ(g.state().store.levelCount(), 1);
+    g.form->importFromClassic();
+    EXPECT_EQ(g.services.calls, (Calls{"open:Import level from classic levels file:Levels.dat", "import"}));
+    ASSERT_EQ(g.state().store.levelCount(), 2);
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(g.state().store.level(2).cell(1, column), (LevelCell{16, 0, 100, 0})) << column;
+    EXPECT_EQ(g.state().store.level(2).cell(1, 4), (LevelCell{41, 0, 100, 0}));
 }
 
 }  // namespace
