@@ -266,7 +266,7 @@ TEST(UnsavedWork, EveryCommandThatWouldLoseItAsksFirst) {
         LevelsFile read;
         std::string error;
         ASSERT_TRUE(loadLevelsFile(path, read, error)) << error;
-        EXPECT_EQ(read.levels[0].cells[3 * 40 + 3].tile, 0) << "the erased cell (4, 4) was saved";
+        EXPECT_EQ(read.levels[0].cells[3 * 40 + 3].tile, 15) << "the erased cell (4, 4) was saved";
 
         // Discard: the command acts at once.
         Editor g;
@@ -371,7 +371,7 @@ TEST(MouseOnTheCanvas, PressPaintsWhereTheLastMoveWasAndDragsPaintAndErase) {
     EXPECT_EQ(level.cell(3, 4).tile, 20);
     e.form->mouseDown(MouseButton::Right, 100, 60);
     e.form->mouseMove(140, 60);
-    EXPECT_EQ(level.cell(3, 5).tile, 0);
+    EXPECT_EQ(level.cell(3, 5), (LevelCell{15, 0, kLayerNormal, 0})) << "erased: an empty cell";
     // Moves over the palette panel paint nothing.
     e.form->mouseMove(650, 60);
     EXPECT_EQ(level.cell(3, 17).tile, 16);
