@@ -53,8 +53,9 @@ void resetEditingState(EditorState& state);
 
 namespace qm {
 
-// Loads the tile set that a level or a dialog names (see findDataFile) into state.tiles; on
-// failure shows an error box naming the file and keeps the tile set that was loaded.
+// Loads the tile set that the current level or a dialog names (see findDataFile) into
+// state.tiles; on failure shows an error box and keeps the tile set that was loaded. A name that
+// is not a bare file name gets the game's message for the current level of the open file.
 bool loadTileSetNamed(EditorState& state, EditorServices& services, const std::string& name);
 
 }  // namespace qm

@@ -139,6 +139,8 @@ TEST(ImportCommand, CancelsAndRefusalsAddNoLevel) {
         ImportDialog& d = e.form->importDialog();
         d.tileSet = "nosuch.dxg";
         EXPECT_FALSE(e.form->importDialogImport());
+        d.tileSet = test::binFolder() + "kitchen.dxg";  // there, but a name the game refuses
+        EXPECT_FALSE(e.form->importDialogImport());
         d.tileSet = "kitchen.dxg";
         d.selectedLine = -1;
         EXPECT_FALSE(e.form->importDialogImport());
@@ -148,6 +150,8 @@ TEST(ImportCommand, CancelsAndRefusalsAddNoLevel) {
     EXPECT_EQ(e.services.calls,
               (Calls{"open:Import level from classic levels file:Levels.dat", "import",
                      "message:error:The dxg graphics file you choosed dose'nt exist!:cancel",
+                     "message:error:level 2: the tile set \"" + test::binFolder() +
+                         "kitchen.dxg\" is not a file name:ok",
                      "message:error:Choose the level to import in the list.:ok"}));
     EXPECT_EQ(e.state().store.levelCount(), 1);
     EXPECT_EQ(e.state().currentLevel, 1);
