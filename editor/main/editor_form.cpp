@@ -81,6 +81,7 @@ void EditorForm::mouseMove(int x, int y) {
     LevelCanvasState& canvas = state_.canvas;
     canvas.mouseX = x;
     canvas.mouseY = y;
+    canvas.pointerInside = x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
     if (x >= kLevelViewWidth || !state_.hasCurrentLevel()) return;
     EditorLevel& level = state_.store.level(state_.currentLevel);
     if (canvas.leftHeld)
@@ -91,6 +92,10 @@ void EditorForm::mouseMove(int x, int y) {
 void EditorForm::mouseUp(MouseButton button) {
     if (button == MouseButton::Left) state_.canvas.leftHeld = false;
     if (button == MouseButton::Right) state_.canvas.rightHeld = false;
+}
+
+void EditorForm::mouseLeave() {
+    state_.canvas.pointerInside = false;
 }
 
 }  // namespace qm

@@ -95,7 +95,7 @@ LevelsWindow::LevelsWindow(EditorForm& form, QWidget* parent) : QDialog(parent),
     connect(button("Delete"), &QPushButton::clicked, this, [this, &logic] { act([&] { logic.deleteLevel(); }); });
     connect(button("Edit"), &QPushButton::clicked, this, [this, &logic] {
         bool close = false;
-        act([&] { close = logic.edit(); });
+        act([&] { close = form_.levelsDialogEdit(); });
         if (close) accept();
     });
     connect(button("Cancel"), &QPushButton::clicked, this, &QDialog::reject);
