@@ -188,5 +188,27 @@ TEST(ImportCommand, ImportsBytesAboveFortyAsBase) {
     EXPECT_EQ(g.state().store.level(2).cell(1, 4), (LevelCell{41, 0, 100, 0}));
 }
 
+TEST(ImportCommand, ALevelImportedIntoAFileWithoutLevelsStartsTheCanvas) {
+    // New, Cancel in the levels dialog: no level and no canvas yet; the import brings both.
+    Editor e;
+    e.services.createNew = [&] { return e.form->createNewOk(); };
+    e.form->newCommand();
+    ASSERT_FALSE(e.form->timerEnabled());
+    const std::string path = e.scratch.file("LEVELS.DAT");
+    const std::vector<std::uint8_t> bytes = sourceBytes();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    e.services.openChoices.push_back(path);
+    e.services.import = [&] {
+        e.form->importDialog().tileSet = "computer.dxg";
+        EXPECT_TRUE(e.form->importDialogImport());
+    };
+    e.services.calls.clear();
+    e.form->importFromClassic();
+    EXPECT_EQ(e.services.calls, (Calls{"open:Import level from classic levels file:Levels.dat", "import", "timer:on",
+                                       "pointer:hidden"}));
+    EXPECT_EQ(e.state().store.levelCount(), 1);
+    EXPECT_TRUE(e.form->timerEnabled());
+}
+
 }  // namespace
 }  // namespace qm
