@@ -31,12 +31,15 @@ void EditorForm::setTimer(bool enabled) {
     services_.setTimerRunning(enabled);
 }
 
+void EditorForm::setPointerHidden(bool hidden) {
+    if (pointerHidden_ == hidden) return;
+    pointerHidden_ = hidden;
+    services_.setCanvasPointerHidden(hidden);
+}
+
 void EditorForm::setFileClosed() {
     state_.fileOpen = false;
-    if (pointerHidden_) {
-        pointerHidden_ = false;
-        services_.setCanvasPointerHidden(false);
-    }
+    setPointerHidden(false);
 }
 
 void EditorForm::timerTick(int lag) {
@@ -45,6 +48,8 @@ void EditorForm::timerTick(int lag) {
         levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag);
     } else {
         surface_.fill(0);
+        // Nothing on the canvas draws a pointer: the system's comes back (a file without levels).
+        setPointerHidden(false);
     }
 }
 

@@ -95,6 +95,8 @@ public:
 
 private:
     void setTimer(bool enabled);
+    // The system pointer over the canvas: hidden while the canvas draws the editor's own.
+    void setPointerHidden(bool hidden);
     // No file open: the system pointer comes back over the canvas.
     void setFileClosed();
     // Asks about unsaved changes; true when the command may go on (saved or discarded).

@@ -53,10 +53,7 @@ void EditorForm::exitCommand() {
 
 void EditorForm::showCanvas() {
     if (!timerEnabled_) setTimer(true);
-    if (!pointerHidden_) {
-        pointerHidden_ = true;
-        services_.setCanvasPointerHidden(true);
-    }
+    setPointerHidden(true);
 }
 
 void EditorForm::acceptFirstLevel() {

@@ -431,6 +431,7 @@ TEST(DeleteLevel, TheOnlyLevelLeavesAnEmptyCanvasNothingToPaintAndAChange) {
     EXPECT_TRUE(e.state().hasUnsavedChanges()) << "the level is gone since the file was created";
     e.form->timerTick(16);
     EXPECT_TRUE(allBlack(e.form->surface())) << "the deleted level is not shown";
+    EXPECT_EQ(e.services.calls, (Calls{"pointer:arrow"})) << "nothing draws a pointer over the empty canvas";
 
     // The deleted level's cells are not painted.
     const EditorLevel gone = e.state().store.level(1);
