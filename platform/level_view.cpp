@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levelsfile/tile_catalogue.h"
+
 namespace qm {
 
 namespace {
@@ -33,6 +35,9 @@ bool truncated(double value, long long& out) {
 void drawCell(Surface& surface, const PictureList& tiles, const LevelViewPass& pass, int row, int column,
               const CellLook& cell) {
     if (!pass.layers.accepts(cell.layer)) return;
+    // Picture 0 is the tile set's full-screen backdrop: a cell holding code 0 would lay the whole
+    // backdrop over the cells drawn before it, so such a cell shows nothing of its own.
+    if (cell.tile == tile::kBackdrop) return;
     const PictureItem* item = tiles.at(cell.tile);
     if (!item) return;
 

@@ -53,9 +53,10 @@ struct LevelViewPass {
     CellOffsets offsets = CellOffsets::Stored;
 };
 
-// Draws the pass's cells of the game's grid. Cells outside the grid, tile codes without a
-// picture in `tiles`, patterns the picture does not hold and positions far off any surface draw
-// nothing; animation is not advanced here.
+// Draws the pass's cells of the game's grid. Cells outside the grid, cells of code 0 (picture 0
+// is the backdrop, never a cell's picture), tile codes without a picture in `tiles`, patterns the
+// picture does not hold and positions far off any surface draw nothing; animation is not
+// advanced here.
 void drawLevelView(Surface& surface, const TileGrid& grid, const PictureList& tiles, const LevelViewPass& pass);
 
 // The same for a level as the levels file holds it: its cell (r, c), numbered from 1 as in the

@@ -4,6 +4,7 @@
 #include "editor/dialogs/dialog_text.h"
 #include "editor/dialogs/levels_dialog.h"
 #include "editor/main/data_files.h"
+#include "levelsfile/tile_set_name.h"
 
 namespace qm {
 
@@ -18,6 +19,10 @@ void ImportDialog::error(const std::string& text, MessageButton button) {
 }
 
 bool ImportDialog::import() {
+    if (!isTileSetFileName(tileSet)) {
+        error(notATileSetFileNameMessage(state_.filePath, state_.currentLevel, tileSet));
+        return false;
+    }
     if (findDataFile(state_.programFolder, tileSet).empty()) {
         error(LevelsDialog::kNoTileSet, MessageButton::Cancel);
         return false;

@@ -6,6 +6,7 @@
 
 #include "editor/dialogs/dialog_text.h"
 #include "editor/main/data_files.h"
+#include "levelsfile/tile_set_name.h"
 
 namespace qm {
 
@@ -54,8 +55,18 @@ void LevelsDialog::clickList(int row) {
     fillFields();
 }
 
-bool LevelsDialog::tileSetExists() const {
-    return !findDataFile(state_.programFolder, fields.tileSet).empty();
+bool LevelsDialog::tileSetUsable() {
+    // A name the game would refuse gets the game's message; a file that is not there, the
+    // dialog's own box.
+    if (!isTileSetFileName(fields.tileSet)) {
+        error(notATileSetFileNameMessage(state_.filePath, dialogLevel_, fields.tileSet));
+        return false;
+    }
+    if (findDataFile(state_.programFolder, fields.tileSet).empty()) {
+        error(kNoTileSet, MessageButton::Cancel);
+        return false;
+    }
+    return true;
 }
 
 void LevelsDialog::error(const std::string& text, MessageButton button) {
@@ -63,14 +74,11 @@ void LevelsDialog::error(const std::string& text, MessageButton button) {
 }
 
 void LevelsDialog::leaveTileSetField() {
-    if (!tileSetExists()) error(kNoTileSet, MessageButton::Cancel);
+    tileSetUsable();
 }
 
 bool LevelsDialog::storeFields() {
-    if (!tileSetExists()) {
-        error(kNoTileSet, MessageButton::Cancel);
-        return false;
-    }
+    if (!tileSetUsable()) return false;
     if (dialogLevel_ < 1 || dialogLevel_ > state_.store.levelCount()) {
         error("This levels file has no level to store these properties in; add one with \"Add level\".");
         return false;

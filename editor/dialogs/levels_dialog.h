@@ -46,7 +46,8 @@ public:
     void show();
     // A click on the list: the fields show that row's level.
     void clickList(int row);
-    // The tile-set field lost the focus: says so when no such file exists.
+    // The tile-set field lost the focus: says so when the name is not a bare file name or no such
+    // file exists.
     void leaveTileSetField();
     // "Save it": stores the fields in the level shown; the dialog stays open.
     void saveIt();
@@ -63,7 +64,8 @@ private:
     // Checks every field, then stores them all in level dialogLevel; stores nothing and names the
     // field that is wrong when one is.
     bool storeFields();
-    bool tileSetExists() const;
+    // The tile-set field names a file that can be used; otherwise says why.
+    bool tileSetUsable();
     void error(const std::string& text, MessageButton button = MessageButton::Ok);
 
     EditorState& state_;

@@ -4,16 +4,15 @@
 #include <utility>
 
 #include "common/file_io.h"
+#include "levelsfile/tile_set_name.h"
 #include "platform/data_package.h"
 
 namespace qm {
 
 std::string findDataFile(const std::string& programFolder, const std::string& name) {
-    if (name.empty()) return "";
-    if (name.find('/') == std::string::npos) {
-        const std::string inProgramFolder = findFileNoCase(programFolder, name);
-        if (fileReadable(inProgramFolder)) return inProgramFolder;
-    }
+    if (!isTileSetFileName(name)) return "";
+    const std::string inProgramFolder = findFileNoCase(programFolder, name);
+    if (fileReadable(inProgramFolder)) return inProgramFolder;
     return fileReadable(name) ? name : "";
 }
 

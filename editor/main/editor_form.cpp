@@ -31,12 +31,15 @@ void EditorForm::setTimer(bool enabled) {
     services_.setTimerRunning(enabled);
 }
 
+void EditorForm::setPointerHidden(bool hidden) {
+    if (pointerHidden_ == hidden) return;
+    pointerHidden_ = hidden;
+    services_.setCanvasPointerHidden(hidden);
+}
+
 void EditorForm::setFileClosed() {
     state_.fileOpen = false;
-    if (pointerHidden_) {
-        pointerHidden_ = false;
-        services_.setCanvasPointerHidden(false);
-    }
+    setPointerHidden(false);
 }
 
 void EditorForm::timerTick(int lag) {
@@ -45,6 +48,8 @@ void EditorForm::timerTick(int lag) {
         levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag);
     } else {
         surface_.fill(0);
+        // Nothing on the canvas draws a pointer: the system's comes back (a file without levels).
+        setPointerHidden(false);
     }
 }
 
@@ -81,6 +86,7 @@ void EditorForm::mouseMove(int x, int y) {
     LevelCanvasState& canvas = state_.canvas;
     canvas.mouseX = x;
     canvas.mouseY = y;
+    canvas.pointerInside = x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
     if (x >= kLevelViewWidth || !state_.hasCurrentLevel()) return;
     EditorLevel& level = state_.store.level(state_.currentLevel);
     if (canvas.leftHeld)
@@ -91,6 +97,10 @@ void EditorForm::mouseMove(int x, int y) {
 void EditorForm::mouseUp(MouseButton button) {
     if (button == MouseButton::Left) state_.canvas.leftHeld = false;
     if (button == MouseButton::Right) state_.canvas.rightHeld = false;
+}
+
+void EditorForm::mouseLeave() {
+    state_.canvas.pointerInside = false;
 }
 
 }  // namespace qm

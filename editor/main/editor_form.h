@@ -54,10 +54,13 @@ public:
     // Alt+Enter is refused.
     void keyDown(Key key, Modifiers mods);
 
-    // The mouse over the canvas, in canvas pixels.
+    // The mouse over the canvas, in canvas pixels. A move to a position outside the canvas (while
+    // a button held inside keeps sending moves) or mouseLeave means the pointer is elsewhere: the
+    // view does not scroll and no pointer picture is drawn until it comes back.
     void mouseDown(MouseButton button, int x, int y);
     void mouseMove(int x, int y);
     void mouseUp(MouseButton button);
+    void mouseLeave();
 
     // The menu commands.
     void newCommand();
@@ -81,6 +84,8 @@ public:
     CreateNewDialog& createNewDialog() { return createNew_; }
     bool createNewOk() { return createNew_.ok(state_, services_); }
     LevelsDialog& levelsDialog() { return levelsDialog_; }
+    // "Edit" of the levels dialog, modal or not: once a level is confirmed the canvas shows it.
+    bool levelsDialogEdit();
     ImportDialog& importDialog() { return importDialog_; }
     bool importDialogImport() { return importDialog_.import(); }
 
@@ -90,6 +95,8 @@ public:
 
 private:
     void setTimer(bool enabled);
+    // The system pointer over the canvas: hidden while the canvas draws the editor's own.
+    void setPointerHidden(bool hidden);
     // No file open: the system pointer comes back over the canvas.
     void setFileClosed();
     // Asks about unsaved changes; true when the command may go on (saved or discarded).
@@ -98,6 +105,9 @@ private:
     bool writeStore(const std::string& path);
     void saveWithDialog();
     void acceptFirstLevel();
+    // A level was confirmed: the frame timer runs and the editor's own pointer replaces the
+    // system's, whatever dialogs were cancelled before.
+    void showCanvas();
     void showLevelsDialog(bool modal);
     void fail(const std::string& text);
 

@@ -3,6 +3,7 @@
 
 #include "common/file_io.h"
 #include "editor/main/data_files.h"
+#include "levelsfile/tile_set_name.h"
 
 namespace qm {
 
@@ -36,6 +37,11 @@ void resetEditingState(EditorState& state) {
 }
 
 bool loadTileSetNamed(EditorState& state, EditorServices& services, const std::string& name) {
+    if (!isTileSetFileName(name)) {
+        services.showMessage(MessageIcon::Error, notATileSetFileNameMessage(state.filePath, state.currentLevel, name),
+                             MessageButton::Ok);
+        return false;
+    }
     const std::string path = findDataFile(state.programFolder, name);
     std::string error;
     if (path.empty()) {

@@ -28,10 +28,18 @@ struct EditorState {
     // What the file held when it was last read, saved or created; the store differs from it when
     // there are changes that are not saved.
     LevelsFile savedImage;
+    // A level was deleted since then: a change even when the store looks as it did (the only
+    // level of a new file deleted).
+    bool levelDeleted = false;
 
-    bool hasCurrentLevel() const { return LevelStore::isSlot(currentLevel); }
-    bool hasUnsavedChanges() const { return fileOpen && store.toFile() != savedImage; }
-    void markSaved() { savedImage = store.toFile(); }
+    // The current level is one of the file's levels; otherwise the canvas is empty and nothing
+    // is painted (a file without levels, or its only level deleted).
+    bool hasCurrentLevel() const { return currentLevel >= 1 && currentLevel <= store.levelCount(); }
+    bool hasUnsavedChanges() const { return fileOpen && (levelDeleted || store.toFile() != savedImage); }
+    void markSaved() {
+        savedImage = store.toFile();
+        levelDeleted = false;
+    }
 };
 
 inline constexpr const char* kStoreFullMessage =
@@ -53,8 +61,9 @@ void resetEditingState(EditorState& state);
 
 namespace qm {
 
-// Loads the tile set that a level or a dialog names (see findDataFile) into state.tiles; on
-// failure shows an error box naming the file and keeps the tile set that was loaded.
+// Loads the tile set that the current level or a dialog names (see findDataFile) into
+// state.tiles; on failure shows an error box and keeps the tile set that was loaded. A name that
+// is not a bare file name gets the game's message for the current level of the open file.
 bool loadTileSetNamed(EditorState& state, EditorServices& services, const std::string& name);
 
 }  // namespace qm

@@ -51,13 +51,20 @@ void EditorForm::exitCommand() {
     if (confirmDiscard()) services_.closeWindow();
 }
 
+void EditorForm::showCanvas() {
+    if (!timerEnabled_) setTimer(true);
+    setPointerHidden(true);
+}
+
 void EditorForm::acceptFirstLevel() {
     if (state_.hasCurrentLevel()) loadTileSetNamed(state_, services_, state_.store.level(state_.currentLevel).tileSetFile);
-    setTimer(true);
-    if (!pointerHidden_) {
-        pointerHidden_ = true;
-        services_.setCanvasPointerHidden(true);
-    }
+    showCanvas();
+}
+
+bool EditorForm::levelsDialogEdit() {
+    if (!levelsDialog_.edit()) return false;
+    showCanvas();
+    return true;
 }
 
 void EditorForm::newCommand() {
@@ -174,6 +181,7 @@ void EditorForm::addLevelCommand() {
     const std::string& tileSet = state_.store.level(state_.currentLevel).tileSetFile;
     if (state_.loadedTileSet != tileSet && loadTileSetNamed(state_, services_, tileSet))
         state_.loadedTileSet = tileSet;
+    showCanvas();
 }
 
 void EditorForm::deleteLevelCommand() {
@@ -181,7 +189,10 @@ void EditorForm::deleteLevelCommand() {
         fail(kNoFileToDelete);
         return;
     }
+    if (!state_.hasCurrentLevel()) return;  // nothing to delete: the file holds no level
     withdrawCurrentLevel(state_);
+    // Even a file that had only this level since it was saved or created is changed by this.
+    state_.levelDeleted = true;
 }
 
 void EditorForm::editLevelsCommand() {
@@ -221,10 +232,12 @@ void EditorForm::importFromClassic() {
     state_.dialogOk = false;
     importDialog_.show(classicBuffer_);
     services_.showImportDialog();
-    if (state_.dialogOk)
+    if (state_.dialogOk) {
         translateClassicLevel(classicBuffer_, importDialog_.sourceLevel(), state_.store.level(state_.currentLevel));
-    else
+        showCanvas();
+    } else {
         withdrawCurrentLevel(state_);
+    }
 }
 
 }  // namespace qm

@@ -40,28 +40,32 @@ void drawPointer(Surface& canvas, const LevelCanvasState& state, PointerKind kin
     case PointerKind::Down: drawNamed(canvas, interface, "mousedown", x - 27, y); break;
     case PointerKind::Left: drawNamed(canvas, interface, "mouseleft", x, y); break;
     case PointerKind::Palette: drawNamed(canvas, interface, "mouse", x, y); break;
+    case PointerKind::Away: break;
     }
 }
 
 }  // namespace
 
 PointerKind scrollLevelView(LevelCanvasState& s, const EditorLevel& level, int lag) {
-    const double step = kScrollPerMs * lag;
-    PointerKind kind = PointerKind::None;
-    if (s.mouseY > kCanvasBottom - kEdge) {
-        s.scrollY += step;
-        kind = PointerKind::Down;
+    PointerKind kind = PointerKind::Away;
+    if (s.pointerInside) {
+        const double step = kScrollPerMs * lag;
+        kind = PointerKind::None;
+        if (s.mouseY > kCanvasBottom - kEdge) {
+            s.scrollY += step;
+            kind = PointerKind::Down;
+        }
+        if (s.mouseY < kEdge) {
+            s.scrollY -= step;
+            kind = PointerKind::Up;
+        }
+        if (s.mouseX > kCanvasRight - kEdge) s.scrollX += step;
+        if (s.mouseX < kEdge) {
+            s.scrollX -= step;
+            kind = PointerKind::Left;
+        }
+        if (s.mouseX > kLevelViewWidth) kind = PointerKind::Palette;
     }
-    if (s.mouseY < kEdge) {
-        s.scrollY -= step;
-        kind = PointerKind::Up;
-    }
-    if (s.mouseX > kCanvasRight - kEdge) s.scrollX += step;
-    if (s.mouseX < kEdge) {
-        s.scrollX -= step;
-        kind = PointerKind::Left;
-    }
-    if (s.mouseX > kLevelViewWidth) kind = PointerKind::Palette;
     if (s.scrollY < 0) s.scrollY = 0;
     if (s.scrollX < 0) s.scrollX = 0;
     if (s.mouseX > kCanvasRight) s.mouseX = kCanvasRight;

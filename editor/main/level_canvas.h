@@ -13,6 +13,7 @@ struct LevelCanvasState {
     double scrollY = 0;
     int mouseX = 0;      // last pointer position over the canvas
     int mouseY = 0;
+    bool pointerInside = false;  // the pointer is over the canvas now, at (mouseX, mouseY)
     int paletteScroll = 0;  // first palette row shown, 0..12
     int paletteRow = 0;     // selected entry, the row counted from the first palette row
     int paletteCol = 0;
@@ -25,20 +26,21 @@ struct LevelCanvasState {
 inline constexpr int kLevelViewWidth = 640;
 inline constexpr int kLevelViewHeight = 480;
 
-// Which pointer picture a frame draws.
-enum class PointerKind { None, Up, Down, Left, Palette };
+// Which pointer picture a frame draws; Away: none, the pointer is not over the canvas.
+enum class PointerKind { None, Up, Down, Left, Palette, Away };
 
 // Scrolls the view for one frame, given the milliseconds since the previous frame: a pointer
-// within 20 pixels of an edge moves it by 0.5 pixel per millisecond; then the position is kept
-// inside the level (a level smaller than the view lies against its bottom and right edges).
+// inside the canvas within 20 pixels of an edge moves it by 0.5 pixel per millisecond (a pointer
+// gone from the canvas, say to the menu bar, moves nothing); then the position is kept inside
+// the level (a level smaller than the view lies against its bottom and right edges).
 // Returns the pointer picture the position calls for.
 PointerKind scrollLevelView(LevelCanvasState& state, const EditorLevel& level, int lag);
 
 // One canvas frame: scrolls, clears to black, draws the tile set's backdrop and the level's cells
 // in rows 1..height and columns 1..width (every layer but 102 first, then 102 over them) inside
 // the 640 x 480 view, then the palette panel "fondp" with eight rows of three tiles from
-// paletteScroll on, and the pointer: the selected tile with the "mousex" frame over the level,
-// or the picture of the edge or the palette.
+// paletteScroll on, and the pointer while it is over the canvas: the selected tile with the
+// "mousex" frame over the level, or the picture of the edge or the palette.
 void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
                       const PictureList& interface, int lag);
 

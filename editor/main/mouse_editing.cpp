@@ -153,7 +153,7 @@ void paintStep(EditorLevel& level, int k, CellPosition target, PaintMode mode, c
 }
 
 void eraseStep(EditorLevel& level, CellPosition target) {
-    if (EditorLevel::contains(target.row, target.column)) level.cell(target.row, target.column).tile = 0;
+    Painter(level).set(target.row, target.column, tile::kEmpty, 0, kLayerNormal);
 }
 
 }  // namespace qm

@@ -42,7 +42,9 @@ void pressPalette(LevelCanvasState& state, int x, int y);
 // are left out; the `spare` field is never written.
 void paintStep(EditorLevel& level, int code, CellPosition target, PaintMode mode, const PictureWidths& widths);
 
-// Erases the target cell: its tile becomes 0, its other fields stay.
+// Erases the target cell: it becomes an empty cell as a new level's builder means it, code 15
+// (`empty`) with pattern 0 in layer 100, so the game draws nothing there and lets the player
+// through; `spare` stays.
 void eraseStep(EditorLevel& level, CellPosition target);
 
 }  // namespace qm

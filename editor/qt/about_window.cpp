@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "editor/qt/text_fit.h"
+
 namespace qm {
 
 AboutWindow::AboutWindow(const Surface& picture, QWidget* parent) : QDialog(parent) {
@@ -18,9 +20,15 @@ AboutWindow::AboutWindow(const Surface& picture, QWidget* parent) : QDialog(pare
     pictureLabel->setPixmap(QPixmap::fromImage(image.copy()));
     const char* lines[] = {"Quillmoor levels editor", "Version 1.1", "Made by the Quillmoor team",
                            "Web: quillmoor.example.org", "Mail: levels@quillmoor.example.org"};
-    for (int i = 0; i < 5; ++i) (new QLabel(lines[i], this))->move(184, 24 + 16 * i);
+    for (int i = 0; i < 5; ++i) {
+        auto* line = new QLabel(lines[i], this);
+        line->move(184, 24 + 16 * i);
+        line->adjustSize();
+    }
     auto* ok = new QPushButton("Ok", this);
     ok->setGeometry(224, 128, 89, 25);
+    // The box widens to show its longest line whole, with the margin its picture has on the left.
+    growToHold(*this, 16);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

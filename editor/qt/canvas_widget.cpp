@@ -1,6 +1,7 @@
 // Presents the editor's surface one to one (surface pixels are widget pixels) and passes the mouse on in those pixels.
 #include "editor/qt/canvas_widget.h"
 
+#include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,18 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
     form_.mouseUp(buttonOf(event));
+}
+
+// The pointer comes over the canvas: its position counts as a move, so the editor's pointer is
+// drawn there at once.
+void CanvasWidget::enterEvent(QEnterEvent* event) {
+    const QPoint p = event->position().toPoint();
+    form_.mouseMove(p.x(), p.y());
+}
+
+// The pointer has gone (to the menu bar, a dialog, another window): the view stops scrolling.
+void CanvasWidget::leaveEvent(QEvent*) {
+    form_.mouseLeave();
 }
 
 }  // namespace qm

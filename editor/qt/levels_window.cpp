@@ -11,6 +11,7 @@
 
 #include "editor/main/editor_form.h"
 #include "editor/qt/qt_text.h"
+#include "editor/qt/text_fit.h"
 
 namespace qm {
 
@@ -22,9 +23,10 @@ QLineEdit* field(QWidget* parent, int x, int y, int w, int h) {
     return edit;
 }
 
-void label(QWidget* parent, const QString& text, int x, int y) {
+QLabel* label(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
     l->move(x, y);
+    return l;
 }
 
 }  // namespace
@@ -50,25 +52,31 @@ LevelsWindow::LevelsWindow(EditorForm& form, QWidget* parent) : QDialog(parent),
 
     auto* group = new QGroupBox(" Properties ", this);
     group->setGeometry(224, 24, 217, 233);
-    label(group, "Level name:", 8, 19);
+    QLabel* nameLabel = label(group, "Level name:", 8, 19);
     name_ = field(group, 80, 16, 121, 21);
-    label(group, "Graphics file:", 8, 47);
+    QLabel* tileSetLabel = label(group, "Graphics file:", 8, 47);
     tileSet_ = new QComboBox(group);
     tileSet_->setEditable(true);
     tileSet_->setInsertPolicy(QComboBox::NoInsert);
     tileSet_->addItems({"computer.dxg", "forest.dxg", "underground.dxg", "kitchen.dxg"});
     tileSet_->setGeometry(88, 44, 113, 21);
-    label(group, "Width:", 8, 87);
+    QLabel* widthLabel = label(group, "Width:", 8, 87);
     width_ = field(group, 56, 84, 49, 21);
-    label(group, "Height:", 112, 87);
+    QLabel* heightLabel = label(group, "Height:", 112, 87);
     height_ = field(group, 160, 84, 41, 21);
-    label(group, "Number of infotrons:", 8, 119);
+    QLabel* infotronsLabel = label(group, "Number of infotrons:", 8, 119);
     infotrons_ = field(group, 136, 116, 65, 21);
     label(group, "Eddie start position:", 8, 152);
-    label(group, "X:", 24, 175);
+    QLabel* xLabel = label(group, "X:", 24, 175);
     startX_ = field(group, 48, 172, 41, 21);
-    label(group, "Y:", 136, 175);
+    QLabel* yLabel = label(group, "Y:", 136, 175);
     startY_ = field(group, 160, 172, 41, 21);
+    // In a font wider than the layout was drawn for, a field gives way to its label.
+    const std::pair<QLabel*, QWidget*> labelled[] = {{nameLabel, name_},     {tileSetLabel, tileSet_},
+                                                     {widthLabel, width_},   {heightLabel, height_},
+                                                     {infotronsLabel, infotrons_}, {xLabel, startX_},
+                                                     {yLabel, startY_}};
+    for (const auto& [l, f] : labelled) keepClearOf(*l, *f);
 
     struct Button {
         const char* caption;
@@ -87,6 +95,16 @@ LevelsWindow::LevelsWindow(EditorForm& form, QWidget* parent) : QDialog(parent),
     }
     // "Save it" sits inside the properties group on the form; it is raised over the group here.
     button("Save it")->raise();
+    // Each caption is shown whole: a button wider than planned pushes its row along, and the
+    // window widens when the two rows at its foot would meet.
+    constexpr int kGap = 7;
+    layRowFromRight({button("Save it")}, 425, kGap);
+    const int leftRowEnd = layRowFromLeft({button("Move Up"), button("Move Down"), button("Delete")}, 8, kGap);
+    int rightRowStart = layRowFromRight({button("Edit"), button("Cancel")}, width() - 4, kGap);
+    if (rightRowStart < leftRowEnd + 2 * kGap) {
+        setFixedSize(width() + leftRowEnd + 2 * kGap - rightRowStart, height());
+        layRowFromRight({button("Edit"), button("Cancel")}, width() - 4, kGap);
+    }
 
     LevelsDialog& logic = form_.levelsDialog();
     connect(button("Save it"), &QPushButton::clicked, this, [this, &logic] { act([&] { logic.saveIt(); }); });
@@ -95,7 +113,7 @@ LevelsWindow::LevelsWindow(EditorForm& form, QWidget* parent) : QDialog(parent),
     connect(button("Delete"), &QPushButton::clicked, this, [this, &logic] { act([&] { logic.deleteLevel(); }); });
     connect(button("Edit"), &QPushButton::clicked, this, [this, &logic] {
         bool close = false;
-        act([&] { close = logic.edit(); });
+        act([&] { close = form_.levelsDialogEdit(); });
         if (close) accept();
     });
     connect(button("Cancel"), &QPushButton::clicked, this, &QDialog::reject);

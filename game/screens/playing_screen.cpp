@@ -13,6 +13,7 @@
 #include "game/world/tile_animation.h"
 #include "game/world/world_step.h"
 #include "levelsfile/levels_reader.h"
+#include "levelsfile/tile_set_name.h"
 #include "platform/data_package.h"
 
 namespace qm {
@@ -40,12 +41,6 @@ PlayerControls playerControls(const Game& game) {
     return c;
 }
 
-// A tile set is a file of the data folder, named without any folder.
-bool plainFileName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name != "." && name != "..";
-}
-
 }  // namespace
 
 bool startLevel(Game& game, int k, std::string& error) {
@@ -63,9 +58,9 @@ bool startLevel(Game& game, int k, std::string& error) {
         return false;
     }
     if (level.tileSetFile != st.world.loadedTileSet) {
-        if (!plainFileName(level.tileSetFile)) {
-            error = path + ": level " + std::to_string(k) + ": the tile set \"" + escapeForMessage(level.tileSetFile) +
-                    "\" is not a file name";
+        // A tile set is a file of the data folder, named without any folder.
+        if (!isTileSetFileName(level.tileSetFile)) {
+            error = notATileSetFileNameMessage(path, k, level.tileSetFile);
             return false;
         }
         DataPackage package;

@@ -132,6 +132,21 @@ TEST(EditorPackage, HoldsThePanelAndPointersWithTheirSizes) {
     EXPECT_FALSE(editor.pictures.find("fondp")->transparent);
 }
 
+TEST(EditorPackage, ThePalettePanelsFootHoldsNoText) {
+    // Below the lower scroll strip (y 446 on) the panel is its dark background and faint specks:
+    // no line of text there, such as a hint to press Esc, the key that ends the editor.
+    DataPackage editor = loadBuilt("editor.dxg");
+    const PictureItem* panel = editor.pictures.find("fondp");
+    ASSERT_NE(panel, nullptr);
+    std::uint32_t brightest = 0;
+    for (int y = 446; y < panel->height; ++y)
+        for (int x = 2; x < panel->width; ++x) {
+            const std::uint32_t p = panel->pixels[std::size_t(y) * std::size_t(panel->width) + std::size_t(x)];
+            brightest = std::max({brightest, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF});
+        }
+    EXPECT_LT(brightest, 0x60u);
+}
+
 // Samples of a 16-bit PCM WAV file (all channels interleaved).
 std::vector<std::int16_t> samplesOf(const SoundItem& sound) {
     const std::vector<std::uint8_t>& w = sound.wav;

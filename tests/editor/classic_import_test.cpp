@@ -139,6 +139,8 @@ TEST(ImportCommand, CancelsAndRefusalsAddNoLevel) {
         ImportDialog& d = e.form->importDialog();
         d.tileSet = "nosuch.dxg";
         EXPECT_FALSE(e.form->importDialogImport());
+        d.tileSet = test::binFolder() + "kitchen.dxg";  // there, but a name the game refuses
+        EXPECT_FALSE(e.form->importDialogImport());
         d.tileSet = "kitchen.dxg";
         d.selectedLine = -1;
         EXPECT_FALSE(e.form->importDialogImport());
@@ -148,6 +150,8 @@ TEST(ImportCommand, CancelsAndRefusalsAddNoLevel) {
     EXPECT_EQ(e.services.calls,
               (Calls{"open:Import level from classic levels file:Levels.dat", "import",
                      "message:error:The dxg graphics file you choosed dose'nt exist!:cancel",
+                     "message:error:level 2: the tile set \"" + test::binFolder() +
+                         "kitchen.dxg\" is not a file name:ok",
                      "message:error:Choose the level to import in the list.:ok"}));
     EXPECT_EQ(e.state().store.levelCount(), 1);
     EXPECT_EQ(e.state().currentLevel, 1);
@@ -182,6 +186,28 @@ TEST(ImportCommand, ImportsBytesAboveFortyAsBase) {
     for (int column = 1; column <= 3; ++column)
         EXPECT_EQ(g.state().store.level(2).cell(1, column), (LevelCell{16, 0, 100, 0})) << column;
     EXPECT_EQ(g.state().store.level(2).cell(1, 4), (LevelCell{41, 0, 100, 0}));
+}
+
+TEST(ImportCommand, ALevelImportedIntoAFileWithoutLevelsStartsTheCanvas) {
+    // New, Cancel in the levels dialog: no level and no canvas yet; the import brings both.
+    Editor e;
+    e.services.createNew = [&] { return e.form->createNewOk(); };
+    e.form->newCommand();
+    ASSERT_FALSE(e.form->timerEnabled());
+    const std::string path = e.scratch.file("LEVELS.DAT");
+    const std::vector<std::uint8_t> bytes = sourceBytes();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    e.services.openChoices.push_back(path);
+    e.services.import = [&] {
+        e.form->importDialog().tileSet = "computer.dxg";
+        EXPECT_TRUE(e.form->importDialogImport());
+    };
+    e.services.calls.clear();
+    e.form->importFromClassic();
+    EXPECT_EQ(e.services.calls, (Calls{"open:Import level from classic levels file:Levels.dat", "import", "timer:on",
+                                       "pointer:hidden"}));
+    EXPECT_EQ(e.state().store.levelCount(), 1);
+    EXPECT_TRUE(e.form->timerEnabled());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ struct Editor {
     void confirmLevelsDialog(std::function<void(LevelFields&)> fill = {}) {
         services.levels = [this, fill](bool) {
             if (fill) fill(form->levelsDialog().fields);
-            form->levelsDialog().edit();
+            form->levelsDialogEdit();
         };
     }
 

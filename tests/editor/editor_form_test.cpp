@@ -125,6 +125,7 @@ TEST(LevelCanvas, DrawsTheLevelInTwoPassesAgainstTheBottomOfTheView) {
     level.cell(5, 5) = {99, 0, kLayerNormal, 0};    // no picture in this tile set
     level.cell(11, 1) = {3, 0, kLayerOnTop, 0};     // beyond the height: not drawn
     LevelCanvasState state;
+    state.pointerInside = true;
     state.mouseX = 300;
     state.mouseY = 200;
     Surface s(784, 480);
@@ -144,6 +145,7 @@ TEST(LevelCanvas, PaletteShowsEightRowsOfThreeFromTheScrolledRow) {
     EditorLevel level;
     level.makeNew();
     LevelCanvasState state;
+    state.pointerInside = true;
     state.mouseX = 300;
     state.mouseY = 200;
     Surface s(784, 480);
@@ -181,6 +183,7 @@ TEST(LevelCanvas, PointerPictureAndEdgeScrolling) {
         state.scrollX = state.scrollY = 100;
         state.paletteRow = 1;  // code 3 + 2 + 12
         state.paletteCol = 2;
+        state.pointerInside = true;
         state.mouseX = c.mouseX;
         state.mouseY = c.mouseY;
         Surface s(784, 480);
@@ -197,12 +200,48 @@ TEST(LevelCanvas, PointerPictureAndEdgeScrolling) {
     EditorLevel level;
     level.makeNew();
     LevelCanvasState state;
+    state.pointerInside = true;
     state.mouseX = 640;
     state.mouseY = 200;
     Surface s(784, 480);
     levelCanvasFrame(state, s, level, tileSet(), interfacePictures(), 40);
     EXPECT_EQ(s.pixel(640, 200), kPanel);
     EXPECT_EQ(s.pixel(639, 200), tileColor(16));
+}
+
+TEST(LevelCanvas, ScrollsOnlyWhileThePointerIsOverTheCanvas) {
+    // The view starts scrolled to (100, 100) over a 40 x 40 level; each tick is 40 ms, 20 pixels.
+    Editor e;
+    e.newFile();
+    EditorState& s = e.state();
+    s.canvas.scrollX = s.canvas.scrollY = 100;
+    const Surface& canvas = e.form->surface();
+
+    e.form->mouseMove(300, 5);  // in the top band
+    e.form->timerTick(40);
+    EXPECT_EQ(s.canvas.scrollY, 80.0);
+    const Color upPointer = canvas.pixel(310, 25);  // inside the shaft of the "mouseup" arrow
+
+    // On its way to the menu bar the pointer leaves the canvas from that band: nothing scrolls and
+    // the pointer picture goes.
+    e.form->mouseLeave();
+    for (int i = 0; i < 3; ++i) e.form->timerTick(40);
+    EXPECT_EQ(s.canvas.scrollY, 80.0);
+    EXPECT_NE(canvas.pixel(310, 25), upPointer);
+
+    // A drag that goes past the edges keeps sending moves from outside the canvas: no scrolling.
+    for (auto [x, y] : {std::pair{300, -4}, {-1, 200}, {784, 200}, {300, 480}}) {
+        e.form->mouseMove(x, y);
+        e.form->timerTick(40);
+        EXPECT_EQ(s.canvas.scrollX, 100.0) << x << "," << y;
+        EXPECT_EQ(s.canvas.scrollY, 80.0) << x << "," << y;
+    }
+
+    // Back in the bottom-right band: it scrolls again.
+    e.form->mouseMove(770, 470);
+    e.form->timerTick(40);
+    EXPECT_EQ(s.canvas.scrollX, 120.0);
+    EXPECT_EQ(s.canvas.scrollY, 100.0);
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ TEST(UnsavedWork, EveryCommandThatWouldLoseItAsksFirst) {
         LevelsFile read;
         std::string error;
         ASSERT_TRUE(loadLevelsFile(path, read, error)) << error;
-        EXPECT_EQ(read.levels[0].cells[3 * 40 + 3].tile, 0) << "the erased cell (4, 4) was saved";
+        EXPECT_EQ(read.levels[0].cells[3 * 40 + 3].tile, 15) << "the erased cell (4, 4) was saved";
 
         // Discard: the command acts at once.
         Editor g;
@@ -371,7 +371,7 @@ TEST(MouseOnTheCanvas, PressPaintsWhereTheLastMoveWasAndDragsPaintAndErase) {
     EXPECT_EQ(level.cell(3, 4).tile, 20);
     e.form->mouseDown(MouseButton::Right, 100, 60);
     e.form->mouseMove(140, 60);
-    EXPECT_EQ(level.cell(3, 5).tile, 0);
+    EXPECT_EQ(level.cell(3, 5), (LevelCell{15, 0, kLayerNormal, 0})) << "erased: an empty cell";
     // Moves over the palette panel paint nothing.
     e.form->mouseMove(650, 60);
     EXPECT_EQ(level.cell(3, 17).tile, 16);
@@ -379,6 +379,86 @@ TEST(MouseOnTheCanvas, PressPaintsWhereTheLastMoveWasAndDragsPaintAndErase) {
     e.form->mouseUp(MouseButton::Right);
     e.form->mouseMove(220, 60);
     EXPECT_EQ(level.cell(3, 7).tile, 16) << "released: moves paint nothing";
+}
+
+// Every pixel of the surface is black.
+bool allBlack(const Surface& s) {
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != 0u) return false;
+    return true;
+}
+
+TEST(LevelCommands, ALevelConfirmedAfterACancelledLevelsDialogIsShown) {
+    // New, then Cancel in the levels dialog: no level, the canvas not started. The next level
+    // confirmed, by Add level or by Edit in the levels dialog opened from the menu, starts it.
+    struct Road {
+        const char* name;
+        void (*confirm)(Editor&);
+    };
+    const Road roads[] = {
+        {"Add level", [](Editor& e) { e.form->addLevelCommand(); }},
+        {"Edit levels", [](Editor& e) {
+             addLevel(e.state());  // as Add level leaves it, before its dialog is confirmed
+             e.form->editLevelsCommand();
+         }},
+    };
+    for (const Road& road : roads) {
+        Editor e;
+        e.services.createNew = [&] { return e.form->createNewOk(); };
+        e.form->newCommand();
+        ASSERT_FALSE(e.form->timerEnabled());
+        e.services.calls.clear();
+        e.confirmLevelsDialog();
+        road.confirm(e);
+        EXPECT_TRUE(e.form->timerEnabled()) << road.name;
+        ASSERT_GE(e.services.calls.size(), 2u) << road.name;
+        EXPECT_EQ(std::vector<std::string>(e.services.calls.end() - 2, e.services.calls.end()),
+                  (Calls{"timer:on", "pointer:hidden"}))
+            << road.name;
+        e.form->timerTick(16);
+        EXPECT_NE(e.form->surface().pixel(20, 20), 0u) << road.name << ": the level is drawn";
+    }
+}
+
+TEST(DeleteLevel, TheOnlyLevelLeavesAnEmptyCanvasNothingToPaintAndAChange) {
+    Editor e;
+    e.newFile();
+    e.form->timerTick(16);
+    ASSERT_FALSE(allBlack(e.form->surface()));
+    e.form->deleteLevelCommand();
+    EXPECT_EQ(e.state().store.levelCount(), 0);
+    EXPECT_TRUE(e.state().hasUnsavedChanges()) << "the level is gone since the file was created";
+    e.form->timerTick(16);
+    EXPECT_TRUE(allBlack(e.form->surface())) << "the deleted level is not shown";
+    EXPECT_EQ(e.services.calls, (Calls{"pointer:arrow"})) << "nothing draws a pointer over the empty canvas";
+
+    // The deleted level's cells are not painted.
+    const EditorLevel gone = e.state().store.level(1);
+    e.form->mouseMove(100, 100);
+    e.form->mouseDown(MouseButton::Left, 100, 100);
+    e.form->mouseMove(140, 100);
+    e.form->mouseUp(MouseButton::Left);
+    e.form->mouseDown(MouseButton::Right, 140, 100);
+    e.form->mouseMove(180, 100);
+    e.form->mouseUp(MouseButton::Right);
+    EXPECT_TRUE(e.state().store.level(1) == gone);
+
+    // Close asks about the change; once saved there is none.
+    e.form->closeCommand();
+    EXPECT_EQ(e.services.calls.back(), "ask");
+    EXPECT_TRUE(e.state().fileOpen);
+    e.services.saveChoices.push_back(e.scratch.file("empty.lev"));
+    e.form->saveCommand();
+    EXPECT_FALSE(e.state().hasUnsavedChanges());
+    LevelsFile read;
+    std::string error;
+    ASSERT_TRUE(loadLevelsFile(e.scratch.file("empty.lev"), read, error)) << error;
+    EXPECT_EQ(read.header.levelCount, 0);
+
+    // Deleting with no level left changes nothing more.
+    e.form->deleteLevelCommand();
+    EXPECT_FALSE(e.state().hasUnsavedChanges());
 }
 
 }  // namespace

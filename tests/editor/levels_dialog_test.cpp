@@ -82,6 +82,24 @@ TEST(LevelsDialog, StoresEveryFieldOrNoneNamingTheWrongOne) {
     }
 }
 
+TEST(LevelsDialog, RefusesATileSetNamedWithAFolderAsTheGameDoes) {
+    // Both files exist; the game would refuse either name, so the dialog stores neither and says
+    // what the game says. Leaving the field says so too.
+    for (const std::string& name : {test::binFolder() + "forest.dxg", test::binFolder() + "../bin/forest.dxg"}) {
+        ThreeLevels e;
+        e.dialog().clickList(0);
+        const EditorLevel before = e.state().store.level(1);
+        e.dialog().fields.tileSet = name;
+        e.dialog().leaveTileSetField();
+        e.dialog().saveIt();
+        EXPECT_FALSE(e.dialog().edit());
+        const std::string box = "message:error:level 1: the tile set \"" + name + "\" is not a file name:ok";
+        EXPECT_EQ(e.services.calls, (Calls{box, box, box}));
+        EXPECT_TRUE(e.state().store.level(1) == before) << name;
+        EXPECT_FALSE(e.state().dialogOk);
+    }
+}
+
 TEST(LevelsDialog, SaveItStoresTheShownLevelAndMakesItCurrent) {
     ThreeLevels e;
     e.dialog().clickList(0);

@@ -129,11 +129,15 @@ TEST(PaintStep, CellsOutsideTheGridAreLeftOutAndTheRestIsPainted) {
     expectGrid(level, {}, "targets outside the grid");
 }
 
-TEST(EraseStep, SetsOnlyTheTileToZero) {
+TEST(EraseStep, LeavesAnEmptyCellInTheNormalLayerAndKeepsSpare) {
+    // An exit in layer 101 with a pattern, and a port drawn on top: both become code 15, pattern
+    // 0, layer 100; nothing around them changes.
     EditorLevel level = freshLevel();
     level.cell(3, 4) = {63, 5, M, 2};
+    level.cell(7, 1) = {50, 0, T, 0};
     eraseStep(level, {3, 4});
-    expectGrid(level, {{3, 4, {0, 5, M, 2}}}, "erase");
+    eraseStep(level, {7, 1});
+    expectGrid(level, {{3, 4, {15, 5, N, 0}}, {7, 1, {15, 0, N, 0}}}, "erase");
 }
 
 TEST(TargetCell, IsTheCellUnderThePreviewsCentre) {

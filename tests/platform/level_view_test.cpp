@@ -188,6 +188,51 @@ TEST(LevelView, CellsThatCannotBeDrawnDrawNothing) {
     EXPECT_EQ(s.pixel(0, 0), from(4, 0, 0, 0));
 }
 
+TEST(LevelView, ACellOfCodeZeroDrawsNothingAndLeavesItsNeighboursAsTheyAre) {
+    // Picture 0 is the tile set's full-screen backdrop; a cell of code 0 must not lay it over the
+    // cells drawn before it (or, in the top layer, over every cell).
+    PictureList tiles = tileSet();
+    tiles.items[0] = makePicture(9, 640, 480, 1);
+    for (std::int32_t zeroLayer : {kLayerNormal, kLayerMultiCell, kLayerOnTop}) {
+        SCOPED_TRACE("code 0 in layer " + std::to_string(zeroLayer));
+        // A 3 x 3 block of plain cells, rows and columns 1..3, with code 0 in its middle.
+        auto grid = emptyGrid();
+        LevelRecord level;
+        level.width = level.height = 3;
+        level.cells.assign(9, LevelCell{4, 0, kLayerNormal, 0});
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c) grid->at(r, c) = {4, 0, kLayerNormal, 0, 0, 0, 0};
+        grid->at(2, 2) = {0, 0, zeroLayer, 0, 0, 0, 0};
+        level.cellAt(1, 1) = {0, 0, zeroLayer, 0};
+
+        // The game's three passes with cell (1, 1) at (40, 40); the editor's two with it at (0, 0).
+        Surface game = blankSurface(200, 200);
+        for (std::int32_t layer : {kLayerNormal, kLayerMultiCell, kLayerOnTop})
+            drawLevelView(game, *grid, tiles, gamePass(0, 4, 0, 4, 0, 0, layer));
+        Surface editor = blankSurface(200, 200);
+        LevelViewPass pass;
+        pass.firstRow = pass.firstColumn = 1;
+        pass.lastRow = pass.lastColumn = 3;
+        pass.originRow = pass.originColumn = 1;
+        pass.offsets = CellOffsets::PictureSkip;
+        for (LayerFilter filter : {LayerFilter::allBut(kLayerOnTop), LayerFilter::only(kLayerOnTop)}) {
+            pass.layers = filter;
+            drawLevelView(editor, level, tiles, pass);
+        }
+
+        for (const auto& [surface, origin] : {std::pair<const Surface*, int>{&game, 40}, {&editor, 0}}) {
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    const bool inBlock = x >= origin && x < origin + 120 && y >= origin && y < origin + 120;
+                    const bool inMiddle = x >= origin + 40 && x < origin + 80 && y >= origin + 40 && y < origin + 80;
+                    const Color expected =
+                        inBlock && !inMiddle ? from(4, 0, (x - origin) % 40, (y - origin) % 40) : kBackground;
+                    ASSERT_EQ(surface->pixel(x, y), expected) << "origin " << origin << " pixel " << x << "," << y;
+                }
+        }
+    }
+}
+
 TEST(LevelView, LevelRecordCellsNumberFromOneAndEditorPassesSplitTheTopLayer) {
     const PictureList tiles = tileSet();
     LevelRecord level;

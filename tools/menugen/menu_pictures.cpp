@@ -308,7 +308,7 @@ Canvas palettePanel(const Fonts& fonts) {
     for (int i = 0; i <= 8; ++i) c.fill(rect(0, 96 + 41.0f * float(i), 124, 1), colours::tealDark);
     for (int j = 0; j <= 3; ++j) c.fill(rect(41.0f * float(j), 96, 1, 329), colours::tealDark);
     c.fill(outline(rect(-0.5f, 95.5f, 125, 330), 1.5f), colours::teal, 0.8f);
-    drawTextCentred(c, fonts.regular, 72, 466, "Esc quits", 11, colours::inkDim);
+    // No key hint at the foot: Esc ends the editor, which is no key to invite a builder to press.
     return c;
 }
 

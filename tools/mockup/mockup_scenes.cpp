@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "levelsfile/tile_catalogue.h"
 #include "platform/picture_list.h"
 
 namespace qm::mockup {
@@ -33,6 +34,10 @@ public:
             return;
         }
         surface_.draw(*item, pattern, x, y);
+    }
+    // A level's cell: code 0 stands for the backdrop, never for a cell's picture, and draws nothing.
+    void drawCell(int code, int x, int y, int pattern) {
+        if (code != tile::kBackdrop) draw(code, x, y, pattern);
     }
     const PictureItem* at(int index) const { return list_.at(index); }
     // The first item whose name starts with `prefix`.
@@ -108,7 +113,7 @@ Surface playScreen(MockupData& data, std::vector<std::string>& missing) {
                 if (item != nullptr && item->width == 168) dy = 6;
                 if (item != nullptr && item->height == 168) dx = 13;
                 if (tile == 38 || tile == 39) tile = 15;  // enemies are drawn from their list below
-                tiles.draw(tile, camX + 40 * c - dx, camY + 40 * r - dy, pattern);
+                tiles.drawCell(tile, camX + 40 * c - dx, camY + 40 * r - dy, pattern);
             }
     };
     pass(100, true);
@@ -169,7 +174,7 @@ Surface editorCanvas(MockupData& data, bool edgePointers, std::vector<std::strin
                 const PictureItem* item = tiles.at(cell.tile);
                 int dx = item != nullptr ? item->skipWidth : 0;
                 int dy = item != nullptr ? item->skipHeight : 0;
-                tiles.draw(cell.tile, (c - 1) * 40 - scrollX - dx, (r - 1) * 40 - scrollY - dy, cell.pattern);
+                tiles.drawCell(cell.tile, (c - 1) * 40 - scrollX - dx, (r - 1) * 40 - scrollY - dy, cell.pattern);
             }
     ui.draw("fondp", 640, 0);
     for (int i = 0; i < 8; ++i)

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -16,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "editor/qt/about_window.h"
 #include "editor/qt/canvas_widget.h"
 #include "editor/qt/create_new_window.h"
 #include "editor/qt/import_window.h"
@@ -72,6 +77,53 @@ void newFileThroughTheDialogs(MainWindow& window, const QString& name, const QSt
         click(buttonOf(dialog, "Ok"));
     });
     menuAction(window, "&New levels file")->trigger();
+}
+
+// The labels, buttons and fields of a shown window, in it or in one of its groups.
+std::vector<QWidget*> controlsOf(QWidget* window) {
+    std::vector<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        const bool placed = parent == window || (qobject_cast<QGroupBox*>(parent) && parent->parentWidget() == window);
+        if (placed && (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                       qobject_cast<QComboBox*>(w)))
+            out.push_back(w);
+    }
+    return out;
+}
+
+// Every text of the window is shown whole in the style and font it is drawn with: each label as
+// large as its text needs, each button's caption inside the button's frame, every control inside
+// its window and group, and no control over another.
+void expectTextsShownWhole(QWidget* window, const QString& name) {
+    const std::vector<QWidget*> controls = controlsOf(window);
+    QVERIFY2(!controls.empty(), qPrintable(name));
+    std::vector<QRect> rects;
+    for (QWidget* w : controls) {
+        const QString what = name + ": " + w->metaObject()->className() + " \"" +
+                             (qobject_cast<QLabel*>(w)        ? qobject_cast<QLabel*>(w)->text()
+                              : qobject_cast<QPushButton*>(w) ? qobject_cast<QPushButton*>(w)->text()
+                                                              : w->objectName()) +
+                             "\"";
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QVERIFY2(label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height(),
+                     qPrintable(what + " is cut"));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY2(contents.width() >= button->fontMetrics().horizontalAdvance(button->text()),
+                     qPrintable(what + " is clipped in its button"));
+        }
+        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(what + " sticks out of its parent"));
+        const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
+        QVERIFY2(window->rect().contains(inWindow), qPrintable(what + " sticks out of the window"));
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            QVERIFY2(!rects[i].intersects(inWindow), qPrintable(what + " lies over another control"));
+        rects.push_back(inWindow);
+    }
 }
 
 std::string binFolder() {
@@ -160,6 +212,23 @@ private slots:
         QCOMPARE(window.form().state().currentLevel, 1);
         click(levels->button("Cancel"));
         QVERIFY(!levels->isVisible());
+    }
+
+    void everyDialogShowsItsTextsWhole() {
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(binFolder(), error));
+        window.show();
+        AboutWindow about(Surface(137, 97), &window);
+        const std::pair<QWidget*, QString> dialogs[] = {{window.levelsWindow(), "Levels"},
+                                                        {window.createNewWindow(), "Create new"},
+                                                        {window.importWindow(), "Import"},
+                                                        {&about, "About"}};
+        for (const auto& [dialog, name] : dialogs) {
+            dialog->show();
+            expectTextsShownWhole(dialog, name);
+            dialog->hide();
+        }
     }
 
     void importTakesTheChosenLevel() {
