@@ -173,8 +173,10 @@ bool readFileStart(const std::string& path, std::vector<std::uint8_t>& bytes, bo
     return true;
 }
 
-bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error,
+                        std::string* warning) {
     const SaveSystemCalls& sys = saveSystemCalls();
+    if (warning) warning->clear();
     std::string real;
     if (!resolveLinks(path, real, error)) return false;
     const std::string shownAs = real == path ? path : path + " (" + real + ")";
@@ -254,9 +256,10 @@ bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> b
     if (dirFd < 0 || sys.fsync(dirFd) != 0) {
         savedErrno = errno;
         if (dirFd >= 0) ::close(dirFd);
-        error = shownAs + ": saved, but its folder could not be flushed to disk (" + why(savedErrno) +
-                "): a power cut now could bring the old file back";
-        return false;
+        if (warning)
+            *warning = shownAs + ": saved, but its folder could not be flushed to disk (" + why(savedErrno) +
+                       "): a power cut now could bring the old file back";
+        return true;
     }
     ::close(dirFd);
     return true;

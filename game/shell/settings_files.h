@@ -20,13 +20,16 @@ std::string loadRosterFile(Game& game);
 
 // Save the roster / the settings at close. A file in the way that does not read as sound (damaged,
 // or a roster of more than 100 players) is never replaced unless it can be kept aside first;
-// otherwise nothing is saved and `error` says why.
-bool saveRosterFile(const Game& game, std::string& error);
+// otherwise nothing is saved and `error` says why. A save that went through but whose folder
+// could not be flushed to disk is a success with a `warning` (empty otherwise); a kept copy
+// stays whenever the new file is in place.
+bool saveRosterFile(const Game& game, std::string& error, std::string& warning);
 // Saves the roster as soon as it differs from the roster last saved or read (a player added,
 // renamed or deleted, a character chosen, a level won, the speed changed), so that a crash or a
 // power cut later loses none of it. A failed save is told on screen once per change; the next
-// change, and the close, try again. Does nothing before window creation has gone through.
+// change, and the close, try again; a save's warning is told the same way. Does nothing before
+// window creation has gone through.
 void saveRosterOnChange(Game& game);
-bool saveConfigFile(const Game& game, std::string& error);
+bool saveConfigFile(const Game& game, std::string& error, std::string& warning);
 
 }  // namespace qm

@@ -186,10 +186,20 @@ TEST(FileIo, TheFolderIsFlushedAfterTheRename) {
         EXPECT_TRUE(faults.fsyncOnFolder[1]) << "then its folder";
     }
     {
+        // The new file is in place: the save has gone through, with a warning.
         FaultySaves faults;
         faults.install("folderfsync");
-        EXPECT_FALSE(qm::saveFileAtomically(file.string(), bytesOf("more"), error));
-        EXPECT_NE(error.find("folder"), std::string::npos) << error;
+        std::string warning;
+        EXPECT_TRUE(qm::saveFileAtomically(file.string(), bytesOf("more"), error, &warning));
+        EXPECT_EQ(readText(file), "more");
+        EXPECT_NE(warning.find("synced.bin: saved, but its folder could not be flushed to disk"), std::string::npos)
+            << warning;
+        EXPECT_EQ(entriesIn(dir), 1);
+    }
+    {
+        std::string warning = "stale";
+        ASSERT_TRUE(qm::saveFileAtomically(file.string(), bytesOf("again"), error, &warning)) << error;
+        EXPECT_EQ(warning, "") << "a save that fully succeeded has no warning";
     }
     fs::remove_all(dir);
 }
