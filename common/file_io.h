@@ -13,7 +13,8 @@ namespace qm {
 
 // Reads the whole file. Fails (with a message naming the file) when it cannot be opened, is a
 // folder or anything else that is not a regular file (a FIFO or a device is refused at once,
-// never waited on), cannot be read, or is larger than maxBytes.
+// never waited on), cannot be read, or is larger than maxBytes: that is told from the file's
+// size before anything is read, so a huge file costs neither the time nor the memory of reading.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
                    std::uint64_t maxBytes = 256u * 1024u * 1024u);
 

@@ -1,6 +1,8 @@
 // Loading and saving the configuration and roster files at start-up and at close.
 #include "game/shell/settings_files.h"
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,12 +113,19 @@ std::string loadConfigFile(Game& game) {
 
 std::string loadRosterFile(Game& game) {
     std::string path = findFileNoCase(game.state.shell.dataDir, kRosterFileName);
-    if (!fileReadable(path)) return "";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return "";  // the first start
     // 100 records never need more than kMaxRosterBytes: a longer file is read as far as they go.
     std::vector<std::uint8_t> bytes;
     bool whole = false;
     std::string error;
-    if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes)) return damagedNotice(path, "unreadable");
+    if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes)) {
+        if (regularFileAt(path)) return damagedNotice(path, "unreadable");
+        // A folder, a FIFO or a device: nothing to keep aside, and every save will refuse it.
+        const std::string reason = error.compare(0, path.size() + 2, path + ": ") == 0 ? error.substr(path.size() + 2)
+                                                                                       : error;
+        return fileNameOf(path) + " cannot be read (" + reason + "): players will not be saved";
+    }
     RosterReadResult result = parseRoster(bytes, game.state.roster);
     if (!result.ok) return damagedNotice(path, result.error);
     std::string notice;
@@ -156,7 +165,7 @@ bool saveConfigFile(const Game& game, std::string& error, std::string& warning) 
     std::vector<std::uint8_t> bytes = formatConfig(game.state.settings);
     std::string kept;
     return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kConfigFileName), bytes, configFileSound, kept,
-                              error) == SaveOutcome::Saved;
+                              error, warning) == SaveOutcome::Saved;
 }
 
 }  // namespace qm

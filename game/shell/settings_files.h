@@ -12,7 +12,8 @@ namespace qm {
 // aside; when either cannot be done, the damaged file stays as it is (so the next start still
 // finds one) and the notice says so. Returns a notice for the player, or "" when all went well.
 std::string loadConfigFile(Game& game);
-// Reads "playersnames.grf" into the roster. No file is the normal first start. A damaged file is
+// Reads "playersnames.grf" into the roster. No file is the normal first start; a folder, a FIFO
+// or a device in its place is told at once, since every save will refuse it. A damaged file is
 // kept aside and the roster stays as it is; a file of more than 100 players (of any length) gives
 // its first 100 and is kept aside too, so that the others are not lost by the next save. Returns
 // a notice for the player, or "" when there is nothing to tell.

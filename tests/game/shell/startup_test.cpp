@@ -319,6 +319,32 @@ void fillKeptNames(const TestDataFolder& folder, const std::string& name) {
     for (int n = 1; n <= 1000; ++n) folder.write(name + ".damaged" + (n == 1 ? "" : std::to_string(n)), "");
 }
 
+TEST(Startup, ARosterThatIsAFolderAFifoOrADeviceIsToldAtStart) {
+    struct Case {
+        const char* kind;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"folder", "is a folder, not a file"}, Case{"fifo", "is not a regular file"},
+                          Case{"device", "is not a regular file"}}) {
+        TestDataFolder folder;
+        const std::filesystem::path roster = folder.path("playersnames.grf");
+        const std::string kind = c.kind;
+        if (kind == "folder") std::filesystem::create_directory(roster);
+        if (kind == "fifo") {
+            ASSERT_EQ(::mkfifo(roster.c_str(), 0644), 0);
+        }
+        if (kind == "device") std::filesystem::create_symlink("/dev/null", roster);
+        TestGame t;
+        ASSERT_TRUE(formCreate(t.game, folder.dir())) << c.kind;
+        EXPECT_EQ(t.game.state.roster.rosterCount, 0);
+        const std::string notice = allNotices(t.game.state.messages);
+        EXPECT_NE(notice.find(std::string("playersnames.grf cannot be read (") + c.reason +
+                              "): players will not be saved"),
+                  std::string::npos)
+            << c.kind << ": " << notice;
+    }
+}
+
 TEST(Startup, DamagedConfigWhoseDefaultsCannotBeSavedStaysAndTheNextStartStillWorks) {
     TestDataFolder folder;
     const std::string damaged = "- Quillmoor configuration -\r\n\r\n\r\nCharacter = Murphy";
