@@ -36,9 +36,11 @@ bench: setup
 	cmake --build build/bench -j $(JOBS) --target qm_benchmarks data
 	cd build/bench/bin && QM_DATA_DIR=$(CURDIR)/build/bench/bin ./qm_benchmarks
 
-FUZZERS := fuzz_levels fuzz_roster fuzz_config fuzz_package fuzz_classic fuzz_check_no_recover
+FUZZERS := fuzz_levels fuzz_roster fuzz_config fuzz_package fuzz_classic fuzz_check_no_recover fuzz_seeds
 
-fuzz: setup
+# Builds the fuzz targets and their seeds (docs/fuzzing.md); scripts/fuzz.sh runs one.
+fuzz:
+	@bash scripts/setup.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON -DQM_EDITOR=OFF
 	cmake --build $(FUZZBUILD) -j $(JOBS) --target $(FUZZERS)
 

@@ -1,6 +1,7 @@
 // Whole-file reading with a size limit, and saving that never leaves a half-written file.
 #include "common/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -28,8 +29,9 @@ constexpr std::size_t kTempNameKeep = 120;
 
 std::string why(int err) { return std::strerror(err); }
 
-// Opens a regular file for reading without ever waiting (a FIFO would block an ordinary open).
-int openRegularFile(const std::string& path, std::string& error) {
+// Opens a regular file for reading without ever waiting (a FIFO would block an ordinary open);
+// `size` is its length when opened.
+int openRegularFile(const std::string& path, std::uint64_t& size, std::string& error) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         error = path + ": cannot open: " + why(errno);
@@ -54,13 +56,28 @@ int openRegularFile(const std::string& path, std::string& error) {
         error = path + (S_ISDIR(st.st_mode) ? ": is a folder, not a file" : ": is not a regular file");
         return -1;
     }
+    size = static_cast<std::uint64_t>(st.st_size);
     return fd;
 }
 
-// Reads up to maxBytes + 1 bytes, so that the caller can tell a file longer than maxBytes.
-bool readUpTo(const std::string& path, std::vector<std::uint8_t>& data, std::uint64_t maxBytes, std::string& error) {
-    int fd = openRegularFile(path, error);
+std::string tooLarge(const std::string& path, std::uint64_t maxBytes) {
+    return path + ": file is too large (more than " + std::to_string(maxBytes) + " bytes)";
+}
+
+// Reads up to maxBytes + 1 bytes, so that the caller can tell a file longer than maxBytes. With
+// `refuseLarger`, a file whose size is already over maxBytes is refused before a byte is read.
+bool readUpTo(const std::string& path, std::vector<std::uint8_t>& data, std::uint64_t maxBytes, bool refuseLarger,
+              std::string& error) {
+    std::uint64_t size = 0;
+    int fd = openRegularFile(path, size, error);
     if (fd < 0) return false;
+    if (refuseLarger && size > maxBytes) {
+        ::close(fd);
+        error = tooLarge(path, maxBytes) + ": it holds " + std::to_string(size) + " bytes";
+        return false;
+    }
+    // One allocation of the size the file has (it may still grow or shrink while it is read).
+    data.reserve(static_cast<std::size_t>(std::min(size, maxBytes) + 1));
     std::uint8_t chunk[65536];
     for (;;) {
         const std::uint64_t room = maxBytes + 1 - data.size();
@@ -154,9 +171,9 @@ SaveSystemCalls& saveSystemCalls() {
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
                    std::uint64_t maxBytes) {
     std::vector<std::uint8_t> data;
-    if (!readUpTo(path, data, maxBytes, error)) return false;
-    if (data.size() > maxBytes) {
-        error = path + ": file is too large (more than " + std::to_string(maxBytes) + " bytes)";
+    if (!readUpTo(path, data, maxBytes, true, error)) return false;
+    if (data.size() > maxBytes) {  // it grew while it was read
+        error = tooLarge(path, maxBytes);
         return false;
     }
     bytes = std::move(data);
@@ -166,15 +183,17 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
 bool readFileStart(const std::string& path, std::vector<std::uint8_t>& bytes, bool& wholeFile, std::string& error,
                    std::uint64_t maxBytes) {
     std::vector<std::uint8_t> data;
-    if (!readUpTo(path, data, maxBytes, error)) return false;
+    if (!readUpTo(path, data, maxBytes, false, error)) return false;
     wholeFile = data.size() <= maxBytes;
     if (!wholeFile) data.resize(static_cast<std::size_t>(maxBytes));
     bytes = std::move(data);
     return true;
 }
 
-bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error,
+                        std::string* warning) {
     const SaveSystemCalls& sys = saveSystemCalls();
+    if (warning) warning->clear();
     std::string real;
     if (!resolveLinks(path, real, error)) return false;
     const std::string shownAs = real == path ? path : path + " (" + real + ")";
@@ -254,9 +273,10 @@ bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> b
     if (dirFd < 0 || sys.fsync(dirFd) != 0) {
         savedErrno = errno;
         if (dirFd >= 0) ::close(dirFd);
-        error = shownAs + ": saved, but its folder could not be flushed to disk (" + why(savedErrno) +
-                "): a power cut now could bring the old file back";
-        return false;
+        if (warning)
+            *warning = shownAs + ": saved, but its folder could not be flushed to disk (" + why(savedErrno) +
+                       "): a power cut now could bring the old file back";
+        return true;
     }
     ::close(dirFd);
     return true;
@@ -264,7 +284,8 @@ bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> b
 
 bool fileReadable(const std::string& path) {
     std::string error;
-    int fd = openRegularFile(path, error);
+    std::uint64_t size = 0;
+    int fd = openRegularFile(path, size, error);
     if (fd < 0) return false;
     ::close(fd);
     return true;

@@ -13,7 +13,8 @@ namespace qm {
 
 // Reads the whole file. Fails (with a message naming the file) when it cannot be opened, is a
 // folder or anything else that is not a regular file (a FIFO or a device is refused at once,
-// never waited on), cannot be read, or is larger than maxBytes.
+// never waited on), cannot be read, or is larger than maxBytes: that is told from the file's
+// size before anything is read, so a huge file costs neither the time nor the memory of reading.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
                    std::uint64_t maxBytes = 256u * 1024u * 1024u);
 
@@ -25,14 +26,18 @@ bool readFileStart(const std::string& path, std::vector<std::uint8_t>& bytes, bo
 // Saves as a QSaveFile does. The bytes go to a temporary file in the target's folder, which is
 // flushed to disk and renamed over the target; then the folder itself is flushed, so that a
 // power cut after a save reported as done cannot bring the old file back. On any failure the old
-// file is left as it was, byte for byte, and the temporary is removed.
+// file is left as it was, byte for byte, and the temporary is removed: false, and `error` says
+// why. True once the new file is in place; when its folder could not be flushed after that, the
+// save has still gone through (the old file is gone) and `warning`, if given, says that a power
+// cut could bring the old file back (otherwise it is cleared).
 // - A target that is a symbolic link is written through the link: the file it points to is
 //   replaced and the link stays.
 // - A target that exists but is read-only, a folder or not a regular file is refused with a
 //   message saying so.
 // - Temporary files that earlier saves of a program of ours left behind when they were killed
 //   (their process is gone) are removed from the folder before saving.
-bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error,
+                        std::string* warning = nullptr);
 
 // True when the path names a regular file that can be opened for reading. A folder, a FIFO or a
 // device is not one (and is never waited on).

@@ -157,13 +157,14 @@ std::vector<std::uint8_t> levelRecordBytes(const LevelRecord& level) {
     return bytes;
 }
 
-bool saveLevelsFile(const std::string& path, const LevelsFile& file, std::string& error) {
+bool saveLevelsFile(const std::string& path, const LevelsFile& file, std::string& error, std::string* warning) {
+    if (warning) warning->clear();
     std::vector<std::uint8_t> bytes;
     if (!writeLevelsFile(file, bytes, error)) {
         error = path + ": " + error;
         return false;
     }
-    return saveFileAtomically(path, bytes, error);
+    return saveFileAtomically(path, bytes, error, warning);
 }
 
 }  // namespace qm

@@ -34,7 +34,9 @@ std::vector<std::uint8_t> levelsHeaderBytes(const Tlevels& header);
 std::vector<std::uint8_t> levelRecordBytes(const LevelRecord& level);
 
 // Writes the file to disk through a temporary file and a rename, so a failed save leaves the
-// old file whole. Errors name the file.
-bool saveLevelsFile(const std::string& path, const LevelsFile& file, std::string& error);
+// old file whole. Errors name the file. A save whose folder could not be flushed to disk after
+// the rename has gone through, with a `warning` (as saveFileAtomically).
+bool saveLevelsFile(const std::string& path, const LevelsFile& file, std::string& error,
+                    std::string* warning = nullptr);
 
 }  // namespace qm

@@ -8,11 +8,15 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "common/file_io.h"
+
 namespace qm {
 
 namespace {
 
 constexpr int kMaxPoints = 400;  // bigger sizes draw nothing rather than rendering huge glyphs
+// A font file larger than this is refused unread (the one shipped is under 1 MiB).
+constexpr std::uint64_t kMaxFontFileBytes = 32u * 1024u * 1024u;
 
 struct Glyph {
     int left = 0;     // from the pen position to the bitmap's left edge
@@ -35,6 +39,7 @@ int pixelSizeFor(int points) { return (points * 96 + 36) / 72; }
 struct FontEngine::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    std::vector<std::uint8_t> fileBytes;  // the face reads from these for as long as it lives
     int currentPixels = 0;
     std::unordered_map<std::uint32_t, Glyph> glyphs;      // key: pixel size << 8 | byte
     std::unordered_map<int, SizeMetrics> metrics;         // key: pixel size
@@ -100,7 +105,11 @@ bool FontEngine::load(const std::string& fontPath, std::string& error) {
         error = "cannot start the font renderer";
         return false;
     }
-    if (FT_New_Face(fresh->library, fontPath.c_str(), 0, &fresh->face) != 0) {
+    // Read like every other data file (a regular file of a sane size: a FIFO or a device is
+    // refused at once, never waited on), then handed to FreeType from memory.
+    if (!readWholeFile(fontPath, fresh->fileBytes, error, kMaxFontFileBytes)) return false;
+    if (FT_New_Memory_Face(fresh->library, fresh->fileBytes.data(), FT_Long(fresh->fileBytes.size()), 0,
+                           &fresh->face) != 0) {
         fresh->face = nullptr;
         error = fontPath + ": cannot be read as a font";
         return false;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the tools need, when it is missing.
+# With the argument "fuzz" it also installs what the fuzz targets need (clang and its libFuzzer).
 # Runs as root directly, or through sudo for anyone else; does nothing when all is present.
 set -euo pipefail
 
@@ -11,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -118,11 +118,12 @@ void EditorForm::openCommand() {
 
 bool EditorForm::writeStore(const std::string& path) {
     const LevelsFile file = state_.store.toFile();
-    std::string error;
-    if (!saveLevelsFile(path, file, error)) {
+    std::string error, warning;
+    if (!saveLevelsFile(path, file, error, &warning)) {
         fail("The levels file was not saved: " + error);
         return false;
     }
+    if (!warning.empty()) services_.showMessage(MessageIcon::Information, warning, MessageButton::Ok);
     // The directory now holds the positions the levels were written at.
     state_.store.header.levelOffsets = packedLevelOffsets(file);
     state_.filePath = path;

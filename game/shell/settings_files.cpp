@@ -1,6 +1,8 @@
 // Loading and saving the configuration and roster files at start-up and at close.
 #include "game/shell/settings_files.h"
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,11 +51,15 @@ bool configFileSound(const std::string& path) {
 enum class SaveOutcome { Saved, NotKeptAside, Failed };
 
 // Saves over `path`, but never over a file there that does not read as sound: that one is kept
-// aside first (it stays in place until the save has gone through, and if the save fails the
-// kept copy is dropped again, so nothing changes). `keptPath` names the kept copy, if any.
+// aside first (it stays in place until the save has gone through). The kept copy is dropped
+// again only when the save failed with the old file still in place, so nothing changed; once
+// the new file is in place it is the only copy of the old one, even when the save comes with a
+// warning. `keptPath` names the kept copy, if any; `warning` is the save's warning, if any.
 SaveOutcome saveKeepingDamaged(const std::string& path, std::span<const std::uint8_t> bytes,
-                               bool (*sound)(const std::string&), std::string& keptPath, std::string& error) {
+                               bool (*sound)(const std::string&), std::string& keptPath, std::string& error,
+                               std::string& warning) {
     keptPath.clear();
+    warning.clear();
     if (regularFileAt(path) && !sound(path)) {
         std::string why;
         if (!keepCopyAside(path, keptPath, why)) {
@@ -62,7 +68,7 @@ SaveOutcome saveKeepingDamaged(const std::string& path, std::span<const std::uin
             return SaveOutcome::NotKeptAside;
         }
     }
-    if (!saveFileAtomically(path, bytes, error)) {
+    if (!saveFileAtomically(path, bytes, error, &warning)) {
         if (!keptPath.empty()) ::unlink(keptPath.c_str());
         keptPath.clear();
         return SaveOutcome::Failed;
@@ -89,10 +95,11 @@ std::string loadConfigFile(Game& game) {
     // so that the next start works even if this run never reaches its close. The damaged file is
     // kept aside only when they could be saved; otherwise it stays, and the game still starts.
     std::string notice = fileNameOf(path) + " is damaged (" + what + ")";
-    std::string kept;
-    switch (saveKeepingDamaged(path, formatConfig(game.state.settings), configFileSound, kept, error)) {
+    std::string kept, warning;
+    switch (saveKeepingDamaged(path, formatConfig(game.state.settings), configFileSound, kept, error, warning)) {
     case SaveOutcome::Saved:
-        return notice + ": kept as " + fileNameOf(kept) + ", defaults used";
+        return notice + ": kept as " + fileNameOf(kept) + ", defaults used" +
+               (warning.empty() ? "" : " (but the folder could not be flushed to disk)");
     case SaveOutcome::NotKeptAside:
         return notice + ": defaults used; it could not be kept aside, so it will not be overwritten";
     case SaveOutcome::Failed:
@@ -106,12 +113,19 @@ std::string loadConfigFile(Game& game) {
 
 std::string loadRosterFile(Game& game) {
     std::string path = findFileNoCase(game.state.shell.dataDir, kRosterFileName);
-    if (!fileReadable(path)) return "";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return "";  // the first start
     // 100 records never need more than kMaxRosterBytes: a longer file is read as far as they go.
     std::vector<std::uint8_t> bytes;
     bool whole = false;
     std::string error;
-    if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes)) return damagedNotice(path, "unreadable");
+    if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes)) {
+        if (regularFileAt(path)) return damagedNotice(path, "unreadable");
+        // A folder, a FIFO or a device: nothing to keep aside, and every save will refuse it.
+        const std::string reason = error.compare(0, path.size() + 2, path + ": ") == 0 ? error.substr(path.size() + 2)
+                                                                                       : error;
+        return fileNameOf(path) + " cannot be read (" + reason + "): players will not be saved";
+    }
     RosterReadResult result = parseRoster(bytes, game.state.roster);
     if (!result.ok) return damagedNotice(path, result.error);
     std::string notice;
@@ -129,11 +143,11 @@ std::string loadRosterFile(Game& game) {
     return notice + "; it could not be kept aside, so it will not be overwritten";
 }
 
-bool saveRosterFile(const Game& game, std::string& error) {
+bool saveRosterFile(const Game& game, std::string& error, std::string& warning) {
     std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
     std::string kept;
     return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kRosterFileName), bytes, rosterFileSound, kept,
-                              error) == SaveOutcome::Saved;
+                              error, warning) == SaveOutcome::Saved;
 }
 
 void saveRosterOnChange(Game& game) {
@@ -142,15 +156,16 @@ void saveRosterOnChange(Game& game) {
     std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
     if (bytes == shell.rosterOnDisk) return;
     shell.rosterOnDisk = std::move(bytes);
-    std::string error;
-    if (!saveRosterFile(game, error)) showNotice(game, MessageId::RosterNotSaved, error);
+    std::string error, warning;
+    if (!saveRosterFile(game, error, warning)) showNotice(game, MessageId::RosterNotSaved, error);
+    else if (!warning.empty()) showNotice(game, MessageId::RosterNotSaved, warning);
 }
 
-bool saveConfigFile(const Game& game, std::string& error) {
+bool saveConfigFile(const Game& game, std::string& error, std::string& warning) {
     std::vector<std::uint8_t> bytes = formatConfig(game.state.settings);
     std::string kept;
     return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kConfigFileName), bytes, configFileSound, kept,
-                              error) == SaveOutcome::Saved;
+                              error, warning) == SaveOutcome::Saved;
 }
 
 }  // namespace qm

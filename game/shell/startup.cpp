@@ -149,9 +149,11 @@ bool formCreate(Game& game, const std::string& dataDir) {
 
 void formClose(Game& game) {
     if (!game.state.shell.created) return;
-    std::string error;
-    if (!saveRosterFile(game, error)) game.services.window.showErrorBox(error);
-    if (!saveConfigFile(game, error)) game.services.window.showErrorBox(error);
+    std::string error, warning;
+    if (!saveRosterFile(game, error, warning)) game.services.window.showErrorBox(error);
+    else if (!warning.empty()) game.services.window.showErrorBox(warning);
+    if (!saveConfigFile(game, error, warning)) game.services.window.showErrorBox(error);
+    else if (!warning.empty()) game.services.window.showErrorBox(warning);
 }
 
 }  // namespace qm

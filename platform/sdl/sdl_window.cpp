@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/sdl/error_box.h"
 
@@ -92,6 +93,18 @@ FramePoint SdlWindow::toFrame(int x, int y) const {
     return box.toFrame(x, y);
 }
 
+namespace {
+
+// False for the video drivers that show nothing (the dummy one of headless and smoke runs, the
+// offscreen one): no box can be seen there, and one put up on some other display, or drawn in
+// the invisible window, would wait for a click that never comes.
+bool videoCanShowBoxes() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0);
+}
+
+}  // namespace
+
 void SdlWindow::showErrorBox(const std::string& text) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
@@ -102,6 +115,11 @@ void SdlWindow::showErrorBox(const std::string& text) {
     for (char c : text)
         if (c != '\r') shown.push_back(c);
     const char* title = title_.empty() ? "Quillmoor" : title_.c_str();
+    if (!videoCanShowBoxes()) {
+        // The text goes to the person who started the game, and the game goes on.
+        std::fprintf(stderr, "%s: %s\n", title, shown.c_str());
+        return;
+    }
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_ERROR;
     // A hidden window cannot own a box; a shown one keeps the box in front of it.

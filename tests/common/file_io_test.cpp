@@ -76,6 +76,34 @@ TEST(FileIo, ReadRefusesFilesOverTheLimitAndMissingFiles) {
     fs::remove_all(dir);
 }
 
+// Bytes this process has taken in through read() and the like so far.
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+TEST(FileIo, AFileOverTheLimitIsRefusedFromItsSizeBeforeAnythingIsRead) {
+    fs::path dir = tempDir();
+    fs::path file = dir / "huge.dxg";
+    std::ofstream(file, std::ios::binary) << "PK";
+    fs::resize_file(file, 3ull * 1024 * 1024 * 1024);  // sparse: takes no room on the disk
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    const std::uint64_t before = bytesReadSoFar();
+    EXPECT_FALSE(qm::readWholeFile(file.string(), bytes, error));  // the limit of 256 MiB
+    EXPECT_LT(bytesReadSoFar() - before, 64u * 1024) << "the file was read before it was refused";
+    EXPECT_NE(error.find("huge.dxg: file is too large (more than 268435456 bytes): it holds 3221225472 bytes"),
+              std::string::npos)
+        << error;
+    EXPECT_TRUE(bytes.empty());
+    fs::remove_all(dir);
+}
+
 TEST(FileIo, FindsFilesWithoutRegardToCase) {
     fs::path dir = tempDir();
     std::ofstream(dir / "Quillmoor.Cfg") << "x";
@@ -186,10 +214,20 @@ TEST(FileIo, TheFolderIsFlushedAfterTheRename) {
         EXPECT_TRUE(faults.fsyncOnFolder[1]) << "then its folder";
     }
     {
+        // The new file is in place: the save has gone through, with a warning.
         FaultySaves faults;
         faults.install("folderfsync");
-        EXPECT_FALSE(qm::saveFileAtomically(file.string(), bytesOf("more"), error));
-        EXPECT_NE(error.find("folder"), std::string::npos) << error;
+        std::string warning;
+        EXPECT_TRUE(qm::saveFileAtomically(file.string(), bytesOf("more"), error, &warning));
+        EXPECT_EQ(readText(file), "more");
+        EXPECT_NE(warning.find("synced.bin: saved, but its folder could not be flushed to disk"), std::string::npos)
+            << warning;
+        EXPECT_EQ(entriesIn(dir), 1);
+    }
+    {
+        std::string warning = "stale";
+        ASSERT_TRUE(qm::saveFileAtomically(file.string(), bytesOf("again"), error, &warning)) << error;
+        EXPECT_EQ(warning, "") << "a save that fully succeeded has no warning";
     }
     fs::remove_all(dir);
 }

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/file_io.h"
 #include "levelsfile/levels_reader.h"
@@ -148,6 +152,27 @@ TEST(SaveCommand, RefusedWithoutAFileAndAFailedWriteKeepsTheWorkUnsaved) {
     EXPECT_EQ(e.services.calls[1].rfind("message:error:The levels file was not saved: ", 0), 0u) << e.services.calls[1];
     EXPECT_EQ(e.state().filePath, "") << "the next Save asks again";
     EXPECT_TRUE(e.state().hasUnsavedChanges());
+}
+
+TEST(SaveCommand, ASaveWhoseFolderCannotBeFlushedIsDoneAndSaysSo) {
+    Editor e;
+    e.newFile("castle");
+    const std::string path = e.scratch.file("castle.lev");
+    e.services.saveChoices.push_back(path);
+    const SaveSystemCalls real = saveSystemCalls();
+    saveSystemCalls().fsync = [](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return errno = EIO, -1;
+        return ::fsync(fd);
+    };
+    e.form->saveCommand();
+    saveSystemCalls() = real;
+    EXPECT_TRUE(fileReadable(path));
+    EXPECT_EQ(e.state().filePath, path);
+    EXPECT_FALSE(e.state().hasUnsavedChanges()) << "the file on disk holds the work";
+    ASSERT_EQ(e.services.calls.size(), 2u);
+    EXPECT_EQ(e.services.calls[1].rfind("message:information:" + path + ": saved, but its folder could not be flushed", 0), 0u)
+        << e.services.calls[1];
 }
 
 TEST(OpenCommand, OpenThenSaveGivesTheFileBackByteForByte) {

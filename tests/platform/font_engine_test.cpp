@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace qm {
 namespace {
 
@@ -112,6 +120,35 @@ TEST(FontEngine, WithoutAFontNothingIsDrawn) {
     s.setFontEngine(&fonts);
     s.textOut(0, 0, "abc", {}, rgb(255, 255, 255));
     EXPECT_EQ(inkOf(s, 0).count, 0);
+}
+
+TEST(FontEngine, AFifoOrAFolderInPlaceOfTheFontIsRefusedAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qm_font_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "folder.ttf");
+    const fs::path fifo = dir / "fifo.ttf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    struct Case {
+        fs::path path;
+        const char* why;
+    };
+    for (const Case& c : {Case{fifo, "not a regular file"}, Case{dir / "folder.ttf", "is a folder"}}) {
+        FontEngine fonts;
+        std::string error;
+        auto loading = std::async(std::launch::async, [&] { return fonts.load(c.path.string(), error); });
+        if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Waiting for a writer: give it one that closes at once, so that the test can end.
+            const int writer = ::open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+            loading.wait();
+            ADD_FAILURE() << c.path << ": the load waited on the file";
+            continue;
+        }
+        EXPECT_FALSE(loading.get()) << c.path;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_FALSE(fonts.loaded());
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -41,8 +41,11 @@ bool HeadlessRun::open(const SimOptions& options, std::string& error) {
     if (!loadLevelsDirectory(options.levelsFile, directory, error)) return false;
     const int levelCount = std::min<int>(directory.header.levelCount, kMaxGameLevels);
     if (options.level > levelCount) {
-        error = options.levelsFile + " holds " + std::to_string(directory.header.levelCount) + " levels; there is no level " +
-                std::to_string(options.level);
+        error = options.levelsFile + " holds " + std::to_string(directory.header.levelCount) + " levels";
+        // The game plays only the first kMaxGameLevels of a file, whatever it holds.
+        if (directory.header.levelCount > kMaxGameLevels)
+            error += ", of which the game plays the first " + std::to_string(kMaxGameLevels);
+        error += "; there is no level " + std::to_string(options.level);
         return false;
     }
     if (!loadPictures(dataDir, "quillmoor.dxg", services.perslist, error)) return false;

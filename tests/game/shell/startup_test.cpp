@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/file_io.h"
 #include "game/shell/data_check.h"
 #include "game/shell/frame_driver.h"
@@ -278,14 +281,27 @@ TEST(Startup, CloseWritesTheRosterFirstThenTheConfiguration) {
     EXPECT_NE(t.window.errorBoxes[1].find("Quillmoor.Cfg"), std::string::npos);
 }
 
-// Makes every save's writes (or renames) fail, as on a full disk, while it lives.
+enum class Failing { Writes, Renames, FolderFlushes };
+
+// Makes every save's writes fail, as on a full disk (or its renames, or the flush of the folder
+// after the rename), while it lives.
 struct FailingSaves {
-    explicit FailingSaves(bool renames = false) {
+    explicit FailingSaves(Failing what = Failing::Writes) {
         saved = saveSystemCalls();
-        if (renames) {
-            saveSystemCalls().rename = [](const char*, const char*) { return errno = EIO, -1; };
-        } else {
+        switch (what) {
+        case Failing::Writes:
             saveSystemCalls().write = [](int, const void*, size_t) -> ssize_t { return errno = ENOSPC, -1; };
+            break;
+        case Failing::Renames:
+            saveSystemCalls().rename = [](const char*, const char*) { return errno = EIO, -1; };
+            break;
+        case Failing::FolderFlushes:
+            saveSystemCalls().fsync = [](int fd) {
+                struct stat st {};
+                if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return errno = EIO, -1;
+                return ::fsync(fd);
+            };
+            break;
         }
     }
     ~FailingSaves() { saveSystemCalls() = saved; }
@@ -301,6 +317,32 @@ std::string allNotices(const Messages& m) {
 // Takes every name keepAside could use, so that a file there cannot be kept aside.
 void fillKeptNames(const TestDataFolder& folder, const std::string& name) {
     for (int n = 1; n <= 1000; ++n) folder.write(name + ".damaged" + (n == 1 ? "" : std::to_string(n)), "");
+}
+
+TEST(Startup, ARosterThatIsAFolderAFifoOrADeviceIsToldAtStart) {
+    struct Case {
+        const char* kind;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"folder", "is a folder, not a file"}, Case{"fifo", "is not a regular file"},
+                          Case{"device", "is not a regular file"}}) {
+        TestDataFolder folder;
+        const std::filesystem::path roster = folder.path("playersnames.grf");
+        const std::string kind = c.kind;
+        if (kind == "folder") std::filesystem::create_directory(roster);
+        if (kind == "fifo") {
+            ASSERT_EQ(::mkfifo(roster.c_str(), 0644), 0);
+        }
+        if (kind == "device") std::filesystem::create_symlink("/dev/null", roster);
+        TestGame t;
+        ASSERT_TRUE(formCreate(t.game, folder.dir())) << c.kind;
+        EXPECT_EQ(t.game.state.roster.rosterCount, 0);
+        const std::string notice = allNotices(t.game.state.messages);
+        EXPECT_NE(notice.find(std::string("playersnames.grf cannot be read (") + c.reason +
+                              "): players will not be saved"),
+                  std::string::npos)
+            << c.kind << ": " << notice;
+    }
 }
 
 TEST(Startup, DamagedConfigWhoseDefaultsCannotBeSavedStaysAndTheNextStartStillWorks) {
@@ -325,6 +367,34 @@ TEST(Startup, DamagedConfigWhoseDefaultsCannotBeSavedStaysAndTheNextStartStillWo
     ASSERT_TRUE(formCreate(t.game, folder.dir())) << (t.window.errorBoxes.empty() ? "" : t.window.errorBoxes[0]);
     EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText());
     EXPECT_EQ(folder.read("Quillmoor.Cfg.damaged"), damaged);
+}
+
+TEST(Startup, ASaveWhoseFolderCannotBeFlushedHasGoneThroughAndKeepsTheDamagedCopy) {
+    TestDataFolder folder;
+    const std::string damagedConfig = "- Quillmoor configuration -\r\n\r\n\r\nCharacter = Murphy";
+    std::vector<std::uint8_t> shortRoster = rosterBytes(3, 250);
+    shortRoster.resize(shortRoster.size() - 2);
+    folder.write("Quillmoor.Cfg", damagedConfig);
+    FailingSaves flushes(Failing::FolderFlushes);
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, folder.dir()));
+    EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText()) << "the defaults are in place";
+    EXPECT_EQ(folder.read("Quillmoor.Cfg.damaged"), damagedConfig) << "so the kept copy is the only one left";
+    const std::string notice = allNotices(t.game.state.messages);
+    EXPECT_NE(notice.find("kept as Quillmoor.Cfg.damaged, defaults used"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("could not be flushed"), std::string::npos) << notice;
+
+    // A damaged roster in the way at close: kept aside, replaced, and the copy stays.
+    folder.write("playersnames.grf", shortRoster);
+    t.game.state.roster.rosterCount = 1;
+    t.game.state.roster.playerNames[1] = "Ann";
+    formClose(t.game);
+    EXPECT_EQ(folder.read("playersnames.grf.damaged"), std::string(shortRoster.begin(), shortRoster.end()));
+    EXPECT_EQ(folder.read("playersnames.grf").size(), 12u + 6 + 3);
+    ASSERT_EQ(t.window.errorBoxes.size(), 2u) << "a warning for each file";
+    for (const std::string& box : t.window.errorBoxes) {
+        EXPECT_NE(box.find("saved, but its folder could not be flushed"), std::string::npos) << box;
+    }
 }
 
 TEST(Startup, DamagedFilesThatCannotBeKeptAsideAreNeverSavedOver) {
@@ -419,7 +489,7 @@ TEST(Startup, CloseWithFailingSavesReportsBothAndKeepsTheOldFilesByteForByte) {
         t.game.state.settings.isEddie = false;
         const std::string configBefore = folder.read("Quillmoor.Cfg");
         {
-            FailingSaves failing(renames);
+            FailingSaves failing(renames ? Failing::Renames : Failing::Writes);
             formClose(t.game);
         }
         EXPECT_EQ(folder.read("playersnames.grf"), std::string(roster.begin(), roster.end()));

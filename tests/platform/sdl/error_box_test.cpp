@@ -41,10 +41,35 @@ TEST(ErrorBox, LongTextIsWrappedInsideThePanel) {
     EXPECT_GT(countColour(frame, 40, 112, 600, 160, kErrorBoxText), 40) << "the text went on to further lines";
 }
 
-TEST(ErrorBox, WhenTheSystemCannotShowABoxTheGameDrawsItInItsWindow) {
-    // No display server: the system's message box cannot be shown.
+TEST(ErrorBox, WithAVideoDriverThatShowsNothingTheTextGoesToStandardErrorAndNothingWaits) {
+    // No display server, and SDL's dummy video driver, as in a headless smoke run.
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        SdlWindow window;
+        std::string error;
+        ASSERT_TRUE(window.create("Quillmoor", error)) << error;
+        // A key that a box would take as its answer: it must still be waiting afterwards.
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_RETURN;
+        ASSERT_EQ(SDL_PushEvent(&key), 1);
+        testing::internal::CaptureStderr();
+        window.showErrorBox("playersnames.grf: cannot save: No space left on device\n\rThe roster was not saved.");
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed, "Quillmoor: playersnames.grf: cannot save: No space left on device\nThe roster was not saved.\n");
+        EXPECT_EQ(window.ownErrorBoxes(), 0);
+        int keys = 0;
+        SDL_Event left;
+        while (SDL_PollEvent(&left)) keys += left.type == SDL_KEYDOWN;
+        EXPECT_EQ(keys, 1) << "nothing waited for an answer";
+    }
+    SDL_Quit();
+}
+
+TEST(ErrorBox, TheBoxTheGameDrawsItselfWaitsForAKeyAndHidesTheWindowAgain) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
@@ -56,7 +81,7 @@ TEST(ErrorBox, WhenTheSystemCannotShowABoxTheGameDrawsItInItsWindow) {
         key.type = SDL_KEYDOWN;
         key.key.keysym.sym = SDLK_RETURN;
         ASSERT_EQ(SDL_PushEvent(&key), 1);
-        window.showErrorBox("Cannot find the kitchen.dxg data file!!!");
+        EXPECT_TRUE(window.showOwnErrorBox("Quillmoor", "Cannot find the kitchen.dxg data file!!!"));
         EXPECT_EQ(window.ownErrorBoxes(), 1);
         SDL_Event left;
         while (SDL_PollEvent(&left)) EXPECT_NE(left.type, SDL_KEYDOWN) << "the key closed the box";

@@ -62,13 +62,39 @@ TEST(HeadlessRun, TheSameRunGivesTheSameReportWithTheGridAndItsRing) {
     EXPECT_EQ(line.substr(line.size() - 2), " 2");
 }
 
-TEST(HeadlessRun, RefusesALevelTheFileDoesNotHold) {
+TEST(HeadlessRun, RefusesALevelTheFileDoesNotHoldOrTheGameDoesNotPlay) {
     SimOptions options = levelOne();
     options.level = 99;
     HeadlessRun run(1);
     std::string error;
     EXPECT_FALSE(run.open(options, error));
-    EXPECT_NE(error.find("there is no level 99"), std::string::npos) << error;
+    EXPECT_NE(error.find(" levels; there is no level 99"), std::string::npos) << error;
+    EXPECT_EQ(error.find("of which"), std::string::npos) << "the game plays every level of the file: " << error;
+
+    // A file of 200 levels: the game plays its first 100.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qm_sim200_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    LevelRecord small = makeNewLevel();
+    small.width = 1;
+    small.height = 1;
+    small.cells.assign(1, LevelCell{});
+    LevelsFile file;
+    file.header.levelCount = 200;
+    file.levels.assign(200, small);
+    ASSERT_TRUE(saveLevelsFile((folder / "many.lev").string(), file, error)) << error;
+    options.levelsFile = (folder / "many.lev").string();
+    for (int level : {100, 101}) {
+        options.level = level;
+        HeadlessRun many(1);
+        error.clear();
+        EXPECT_EQ(many.open(options, error), level == 100) << error;
+        if (level == 101) {
+            EXPECT_NE(error.find("many.lev holds 200 levels, of which the game plays the first 100; there is no level 101"),
+                      std::string::npos)
+                << error;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessRun, ALevelThatCannotStartIsReportedAndARelativeLevelsFileIsFound) {
