@@ -14,6 +14,12 @@ namespace qm {
 
 namespace {
 
+// The folder the roster and the settings live in: the player's own, or the data folder.
+const std::string& filesFolder(const Game& game) {
+    const ShellState& shell = game.state.shell;
+    return shell.filesDir.empty() ? shell.dataDir : shell.filesDir;
+}
+
 // Keeps the damaged file aside and words the notice the player sees.
 std::string damagedNotice(const std::string& path, const std::string& what) {
     std::string kept, error;
@@ -73,7 +79,7 @@ SaveOutcome saveKeepingDamaged(const std::string& path, std::span<const std::uin
 }  // namespace
 
 std::string loadConfigFile(Game& game) {
-    std::string path = findFileNoCase(game.state.shell.dataDir, kConfigFileName);
+    std::string path = findFileNoCase(filesFolder(game), kConfigFileName);
     if (!fileReadable(path)) return fileNameOf(path) + " cannot be read: default settings used";
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -105,7 +111,7 @@ std::string loadConfigFile(Game& game) {
 }
 
 std::string loadRosterFile(Game& game) {
-    std::string path = findFileNoCase(game.state.shell.dataDir, kRosterFileName);
+    std::string path = findFileNoCase(filesFolder(game), kRosterFileName);
     if (!fileReadable(path)) return "";
     // 100 records never need more than kMaxRosterBytes: a longer file is read as far as they go.
     std::vector<std::uint8_t> bytes;
@@ -132,7 +138,7 @@ std::string loadRosterFile(Game& game) {
 bool saveRosterFile(const Game& game, std::string& error) {
     std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
     std::string kept;
-    return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kRosterFileName), bytes, rosterFileSound, kept,
+    return saveKeepingDamaged(findFileNoCase(filesFolder(game), kRosterFileName), bytes, rosterFileSound, kept,
                               error) == SaveOutcome::Saved;
 }
 
@@ -149,7 +155,7 @@ void saveRosterOnChange(Game& game) {
 bool saveConfigFile(const Game& game, std::string& error) {
     std::vector<std::uint8_t> bytes = formatConfig(game.state.settings);
     std::string kept;
-    return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kConfigFileName), bytes, configFileSound, kept,
+    return saveKeepingDamaged(findFileNoCase(filesFolder(game), kConfigFileName), bytes, configFileSound, kept,
                               error) == SaveOutcome::Saved;
 }
 
