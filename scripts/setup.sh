@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the tools need, when it is missing.
+# Installs every Debian package the build, the tests, the tools, the install and the Debian package
+# need, when it is missing.
 # Runs as root directly, or through sudo for anyone else; does nothing when all is present.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   libzip-dev zlib1g-dev libpng-dev libstb-dev libfreetype-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 missing=()
