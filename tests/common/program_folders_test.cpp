@@ -94,6 +94,7 @@ TEST(ProgramFolders, UserFolderFollowsTheBaseDirectoryRules) {
 TEST(ProgramFolders, APortableCopyWritesBesideItselfAnythingElseInTheUserFolder) {
     Tree tree;
     const EnvVar xdg("XDG_DATA_HOME", (tree.dir("xdg")).c_str());
+    tree.write("share/quillmoor/quillmoor.dxg", "x");  // an installed data folder, writable here
     const std::string bin = tree.dir("bin");
     EXPECT_EQ(chooseFilesFolder(bin, bin), bin) << "a writable folder of its own";
     EXPECT_EQ(chooseFilesFolder(bin, tree.dir("share/quillmoor")), tree.dir("xdg/quillmoor"))
