@@ -4,7 +4,7 @@ RELEASE := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: all setup release play editor test bench fuzz clean
+.PHONY: all setup release play editor install package test bench fuzz clean
 
 all: release
 
@@ -22,6 +22,15 @@ play: release
 
 editor: release
 	cd $(RELEASE)/bin && ./quillmooreditor
+
+# Installs the release build under $(PREFIX), into $(DESTDIR) when set (a staging folder).
+PREFIX ?= /usr/local
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+
+# The Debian package of the release build, into build/release/package/.
+package: release
+	cd $(RELEASE) && cpack -G DEB
 
 $(TESTBUILD)/CMakeCache.txt: | setup
 	cmake -S . -B $(TESTBUILD) -DCMAKE_BUILD_TYPE=Debug -DQM_TESTS=ON -DQM_SANITIZE=ON -DQM_WERROR=ON

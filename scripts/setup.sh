@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the tools need, when it is missing.
+# Installs every Debian package the build, the tests, the tools, the install and the Debian package
+# need, when it is missing.
 # With the argument "fuzz" it also installs what the fuzz targets need (clang and its libFuzzer).
 # Runs as root directly, or through sudo for anyone else; does nothing when all is present.
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(
   libzip-dev zlib1g-dev libpng-dev libstb-dev libfreetype-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-dev)

@@ -12,7 +12,7 @@
 namespace qm {
 
 struct EditorState {
-    std::string programFolder;  // folder of the program file, ending with '/'
+    std::string programFolder;  // folder of the data files (the program's own, or its installed data), ending with '/'
     bool fileOpen = false;
     std::string filePath;   // empty while the file has not been saved or opened from disk
     std::string fileTitle;  // the name typed in the Create-new dialog

@@ -1,17 +1,59 @@
-// The level editor program: the application, its main window, a levels file named on the command line, and the message loop.
+// The level editor program: --help and --version, the application, its main window, a levels file
+// named on the command line, and the message loop.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/program_folders.h"
+#include "common/program_info.h"
 #include "editor/qt/main_window.h"
 #include "editor/qt/qt_text.h"
 
+namespace {
+
+std::string editorHelp(const std::string& dataDir) {
+    return "usage: quillmooreditor [LEVELS_FILE]\n"
+           "       quillmooreditor --help | --version\n"
+           "\n"
+           "The Quillmoor level editor: makes and changes levels files (.lev, .qol) and imports levels\n"
+           "from a classic levels file. LEVELS_FILE is opened at start.\n"
+           "\n"
+           "  -h, --help  show this help and the data folder, then exit\n"
+           "  --version   show the version, then exit\n"
+           "\n"
+           "Its pictures (editor.dxg) and the tile sets are read from:\n"
+           "  " + dataDir + "\n"
+           "The editor keeps no files of its own: levels files are saved where you choose.\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // The data of a copy run from its build folder, or of an installed one.
+    const std::string dataDir = qm::findDataFolder(qm::programFolder(), "editor.dxg");
+    // Answered before Qt starts, so that they need no display.
+    switch (qm::infoRequest(std::vector<std::string>(argv + 1, argv + argc))) {
+    case qm::InfoRequest::Help:
+        std::fputs(editorHelp(dataDir).c_str(), stdout);
+        return 0;
+    case qm::InfoRequest::Version:
+        std::printf("%s\n", qm::versionLine("quillmooreditor").c_str());
+        return 0;
+    case qm::InfoRequest::None:
+        break;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(qm::EditorForm::kAppTitle);
+    // Ties the windows to the menu entry, for the desktop's task list and start-up feedback.
+    QGuiApplication::setDesktopFileName("org.quillmoor.QuillmoorEditor");
     qm::MainWindow window;
     std::string error;
-    if (!window.form().formCreate(qm::toPath(QCoreApplication::applicationDirPath()) + "/", error)) {
+    if (!window.form().formCreate(dataDir, error)) {
         QMessageBox::critical(nullptr, qm::EditorForm::kAppTitle,
                               "The editor cannot start: " + qm::fromMessage(error));
         return 1;

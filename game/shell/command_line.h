@@ -1,4 +1,5 @@
-// The game's command line: recording the levels played, and a run of a fixed number of frames.
+// The game's command line: recording the levels played, a run of a fixed number of frames, and
+// the help that says where the game finds its data and keeps its files.
 #pragma once
 
 #include <optional>
@@ -8,13 +9,23 @@
 namespace qm {
 
 struct GameOptions {
-    std::string recordFolder;      // --record FOLDER: every level played is written there as a script
+    bool record = false;           // --record [FOLDER]: every level played is written as a script
+    std::string recordFolder;      // the FOLDER named; "" for kRecordingsFolder among the user's files
     std::optional<long> frames;    // --frames N: run N frames, then close as the window's close does
 };
 
-inline constexpr const char* kGameUsage = "usage: quillmoor [--record FOLDER] [--frames N]";
+inline constexpr const char* kGameUsage =
+    "usage: quillmoor [--record [FOLDER]] [--frames N]\n"
+    "       quillmoor --help | --version";
 
-// Reads the arguments after the program name. False with a message for anything else.
+// Where recordings go when --record names no folder, inside the folder of the user's files.
+inline constexpr const char* kRecordingsFolder = "recordings/";
+
+// Reads the arguments after the program name. False with a message for anything else. A
+// --record followed by nothing or by another option names no folder.
 bool parseGameOptions(const std::vector<std::string>& args, GameOptions& options, std::string& error);
+
+// What --help prints: the usage, the options, and the folders of this copy of the game.
+std::string gameHelp(const std::string& dataDir, const std::string& filesDir);
 
 }  // namespace qm

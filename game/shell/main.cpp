@@ -1,4 +1,5 @@
-// The game program: reads its options, opens the SDL window backend and hands every window event to the main window.
+// The game program: reads its options, finds its data and the folder of its player's files,
+// opens the SDL window backend and hands every window event to the main window.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/program_folders.h"
+#include "common/program_info.h"
 #include "game/game.h"
 #include "game/shell/command_line.h"
 #include "game/shell/level_recorder.h"
@@ -24,7 +27,7 @@ class FormClient final : public qm::WindowClient {
 public:
     FormClient(qm::MainForm& form, qm::WindowServices& window, const qm::GameOptions& options)
         : form_(form), window_(window), framesLeft_(options.frames) {
-        if (!options.recordFolder.empty()) recorder_ = std::make_unique<qm::LevelRecorder>(options.recordFolder);
+        if (options.record) recorder_ = std::make_unique<qm::LevelRecorder>(options.recordFolder);
     }
 
     void surfaceInitialize() override { form_.surfaceInitialize(); }
@@ -65,13 +68,32 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string programDir = qm::programFolder();
+    const std::string dataDir = qm::findDataFolder(programDir, "quillmoor.dxg");
+    const std::string filesDir = qm::chooseFilesFolder(programDir, dataDir);
+    switch (qm::infoRequest(args)) {
+    case qm::InfoRequest::Help:
+        std::fputs(qm::gameHelp(dataDir, filesDir).c_str(), stdout);
+        return 0;
+    case qm::InfoRequest::Version:
+        std::printf("%s\n", qm::versionLine("quillmoor").c_str());
+        return 0;
+    case qm::InfoRequest::None:
+        break;
+    }
     qm::GameOptions options;
     std::string error;
-    if (!qm::parseGameOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    if (!qm::parseGameOptions(args, options, error)) {
         std::fprintf(stderr, "Quillmoor: %s\n%s\n", error.c_str(), qm::kGameUsage);
         return 2;
     }
-    if (!options.recordFolder.empty()) {
+    // The player's files start from the installed settings. Without the folder the game still
+    // runs: its saves fail and say so on screen.
+    if (!qm::prepareFilesFolder(filesDir, dataDir, {"Quillmoor.Cfg"}, error))
+        std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
+    if (options.record) {
+        if (options.recordFolder.empty()) options.recordFolder = filesDir + qm::kRecordingsFolder;
         std::error_code made;
         std::filesystem::create_directories(options.recordFolder, made);
         if (made || !std::filesystem::is_directory(options.recordFolder)) {
@@ -90,7 +112,7 @@ int main(int argc, char** argv) {
     qm::SdlSoundDevice sound;
     qm::MainForm form(app.window(), sound);
     // A failed start has already shown its error box.
-    if (!form.formCreate(qm::programFolder())) return 1;
+    if (!form.formCreate(dataDir, filesDir)) return 1;
     FormClient client(form, app.window(), options);
     return app.run(client);
 }

@@ -11,7 +11,9 @@ MainForm::MainForm(WindowServices& window, SoundDevice& sound) : game_(std::make
 
 MainForm::~MainForm() = default;
 
-bool MainForm::formCreate(const std::string& dataDir) { return qm::formCreate(*game_, dataDir); }
+bool MainForm::formCreate(const std::string& dataDir, const std::string& filesDir) {
+    return qm::formCreate(*game_, dataDir, filesDir);
+}
 void MainForm::formClose() { qm::formClose(*game_); }
 
 void MainForm::runFrame(const FrameInput& input, int lag) { qm::runFrame(*game_, input, lag); }

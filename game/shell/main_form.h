@@ -20,8 +20,9 @@ public:
     ~MainForm();
 
     // Window creation. Returns false when a data file is missing or damaged: the error box has
-    // been shown and the program must end without entering any state.
-    bool formCreate(const std::string& dataDir);
+    // been shown and the program must end without entering any state. The roster and the
+    // settings live in `filesDir` ("" for the data folder).
+    bool formCreate(const std::string& dataDir, const std::string& filesDir = "");
     // Window close: writes the roster, then the configuration.
     void formClose();
 

@@ -16,6 +16,12 @@ namespace qm {
 
 namespace {
 
+// The folder the roster and the settings live in: the player's own, or the data folder.
+const std::string& filesFolder(const Game& game) {
+    const ShellState& shell = game.state.shell;
+    return shell.filesDir.empty() ? shell.dataDir : shell.filesDir;
+}
+
 // Keeps the damaged file aside and words the notice the player sees.
 std::string damagedNotice(const std::string& path, const std::string& what) {
     std::string kept, error;
@@ -79,7 +85,7 @@ SaveOutcome saveKeepingDamaged(const std::string& path, std::span<const std::uin
 }  // namespace
 
 std::string loadConfigFile(Game& game) {
-    std::string path = findFileNoCase(game.state.shell.dataDir, kConfigFileName);
+    std::string path = findFileNoCase(filesFolder(game), kConfigFileName);
     if (!fileReadable(path)) return fileNameOf(path) + " cannot be read: default settings used";
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -112,7 +118,7 @@ std::string loadConfigFile(Game& game) {
 }
 
 std::string loadRosterFile(Game& game) {
-    std::string path = findFileNoCase(game.state.shell.dataDir, kRosterFileName);
+    std::string path = findFileNoCase(filesFolder(game), kRosterFileName);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return "";  // the first start
     // 100 records never need more than kMaxRosterBytes: a longer file is read as far as they go.
@@ -146,7 +152,7 @@ std::string loadRosterFile(Game& game) {
 bool saveRosterFile(const Game& game, std::string& error, std::string& warning) {
     std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
     std::string kept;
-    return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kRosterFileName), bytes, rosterFileSound, kept,
+    return saveKeepingDamaged(findFileNoCase(filesFolder(game), kRosterFileName), bytes, rosterFileSound, kept,
                               error, warning) == SaveOutcome::Saved;
 }
 
@@ -164,7 +170,7 @@ void saveRosterOnChange(Game& game) {
 bool saveConfigFile(const Game& game, std::string& error, std::string& warning) {
     std::vector<std::uint8_t> bytes = formatConfig(game.state.settings);
     std::string kept;
-    return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kConfigFileName), bytes, configFileSound, kept,
+    return saveKeepingDamaged(findFileNoCase(filesFolder(game), kConfigFileName), bytes, configFileSound, kept,
                               error, warning) == SaveOutcome::Saved;
 }
 

@@ -7,10 +7,12 @@
 
 namespace qm {
 
-// Reads "Quillmoor.Cfg" from the data folder into the settings. For a damaged file the settings
-// stay as they are and a file with them is written in its place, the damaged one being kept
-// aside; when either cannot be done, the damaged file stays as it is (so the next start still
-// finds one) and the notice says so. Returns a notice for the player, or "" when all went well.
+// Both files live in the folder of the player's files (filesDir, else the data folder).
+
+// Reads "Quillmoor.Cfg" into the settings. For a damaged file the settings stay as they are and
+// a file with them is written in its place, the damaged one being kept aside; when either cannot
+// be done, the damaged file stays as it is (so the next start still finds one) and the notice
+// says so. Returns a notice for the player, or "" when all went well.
 std::string loadConfigFile(Game& game);
 // Reads "playersnames.grf" into the roster. No file is the normal first start; a folder, a FIFO
 // or a device in its place is told at once, since every save will refuse it. A damaged file is

@@ -19,7 +19,10 @@ using StateProc = void (*)(Game& game, int lag);
 inline constexpr int kTileCodeCount = 256;  // animation tables cover tile codes 0..255
 
 struct ShellState {
-    std::string dataDir;              // folder of the executable, with a trailing separator
+    std::string dataDir;              // folder of the data files, with a trailing separator
+    // Folder of the files the game writes for its player (roster, settings), with a trailing
+    // separator; "" keeps them in dataDir.
+    std::string filesDir;
     StateProc stateProc = nullptr;    // the installed screen's frame procedure
     std::optional<ScreenId> screen;   // the installed screen; none before the first switch
     bool created = false;             // window creation went through; only then is anything saved

@@ -74,10 +74,12 @@ void createPlayerSprite(Services& services) {
     services.playerSprite = &services.sprites.add(std::move(sprite));
 }
 
-bool formCreate(Game& game, const std::string& dataDir) {
+bool formCreate(Game& game, const std::string& dataDir, const std::string& filesDir) {
     ShellState& shell = game.state.shell;
     shell.dataDir = dataDir;
     if (!shell.dataDir.empty() && shell.dataDir.back() != '/') shell.dataDir += '/';
+    shell.filesDir = filesDir;
+    if (!shell.filesDir.empty() && shell.filesDir.back() != '/') shell.filesDir += '/';
 
     std::string message;
     if (!checkDataFiles(shell.dataDir, message)) {

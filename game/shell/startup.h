@@ -9,8 +9,9 @@ namespace qm {
 
 // Everything the game does when its window is created, ending in the splash state. Returns
 // false after an error box when a data file is missing or damaged; then nothing is set up and
-// no state is entered.
-bool formCreate(Game& game, const std::string& dataDir);
+// no state is entered. The roster and the settings are read from, and later saved into,
+// `filesDir` ("" for the data folder itself).
+bool formCreate(Game& game, const std::string& dataDir, const std::string& filesDir = "");
 
 // The player's sprite in the sprite engine: drawn between the second and the top layer of cells.
 void createPlayerSprite(Services& services);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/program_info.h"
 #include "platform/data_package.h"
 #include "platform/package_manifest.h"
 #include "platform/zip_archive.h"
@@ -15,11 +16,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: dxgpack pack FOLDER OUT.dxg     pack FOLDER/manifest.txt and the files it names\n"
+    "       dxgpack list PKG.dxg            one line per picture and sound\n"
+    "       dxgpack extract PKG.dxg FOLDER  write the manifest and the members into FOLDER\n"
+    "       dxgpack --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Packs, lists and unpacks the .dxg data packages of Quillmoor: the pictures (PNG) and sounds\n"
+    "(WAV) a manifest.txt names, with their pattern sizes and transparency.\n"
+    "\n"
+    "  -h, --help  show this help, then exit\n"
+    "  --version   show the version, then exit\n";
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: dxgpack pack FOLDER OUT.dxg     pack FOLDER/manifest.txt and the files it names\n"
-                 "       dxgpack list PKG.dxg            one line per picture and sound\n"
-                 "       dxgpack extract PKG.dxg FOLDER  write the manifest and the members into FOLDER\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -147,6 +159,16 @@ int extract(const std::string& path, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    switch (qm::infoRequest(std::vector<std::string>(argv + 1, argv + argc))) {
+    case qm::InfoRequest::Help:
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    case qm::InfoRequest::Version:
+        std::printf("%s\n", qm::versionLine("dxgpack").c_str());
+        return 0;
+    case qm::InfoRequest::None:
+        break;
+    }
     if (argc < 2) return usage();
     const std::string command = argv[1];
     if (command == "pack" && argc == 4) return pack(argv[2], argv[3]);

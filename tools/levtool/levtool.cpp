@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/program_info.h"
 #include "levelsfile/levels_file.h"
 
 namespace {
@@ -12,7 +13,17 @@ namespace {
 constexpr const char* kUsage =
     "usage: levtool info FILE            the header and one line per level\n"
     "       levtool dump FILE [-o OUT]   the whole file as text (docs/levels-text-format.md)\n"
-    "       levtool build TEXT OUT       the levels file the text describes\n";
+    "       levtool build TEXT OUT       the levels file the text describes\n"
+    "       levtool --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Shows a Quillmoor levels file (.lev), writes it out as readable text, and builds a levels file\n"
+    "from that text; dump then build gives back the same file, byte for byte.\n"
+    "\n"
+    "  -o OUT      write the text into OUT instead of standard output\n"
+    "  -h, --help  show this help, then exit\n"
+    "  --version   show the version, then exit\n";
 
 int usage() {
     std::fputs(kUsage, stderr);
@@ -85,6 +96,16 @@ int build(const std::string& textPath, const std::string& out) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    switch (qm::infoRequest(args)) {
+    case qm::InfoRequest::Help:
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    case qm::InfoRequest::Version:
+        std::printf("%s\n", qm::versionLine("levtool").c_str());
+        return 0;
+    case qm::InfoRequest::None:
+        break;
+    }
     if (args.size() == 2 && args[0] == "info") return info(args[1]);
     if (args.size() == 2 && args[0] == "dump") return dump(args[1], "");
     if (args.size() == 4 && args[0] == "dump" && args[2] == "-o") return dump(args[1], args[3]);

@@ -33,7 +33,7 @@ HeadlessRun::HeadlessRun(std::uint64_t seed) : window_(seed), game_(std::make_un
 bool HeadlessRun::open(const SimOptions& options, std::string& error) {
     GameState& state = game_->state;
     Services& services = game_->services;
-    std::string dataDir = options.dataDir.empty() ? programFolder() : options.dataDir;
+    std::string dataDir = options.dataDir.empty() ? simDataFolder() : options.dataDir;
     if (dataDir.back() != '/') dataDir.push_back('/');
     state.shell.dataDir = dataDir;
 

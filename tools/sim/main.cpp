@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/program_info.h"
 #include "game/shell/input_script.h"
 #include "platform/png_codec.h"
 #include "sim/headless_run.h"
@@ -21,9 +22,20 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    switch (qm::infoRequest(args)) {
+    case qm::InfoRequest::Help:
+        std::fputs(qm::simHelp().c_str(), stdout);
+        return 0;
+    case qm::InfoRequest::Version:
+        std::printf("%s\n", qm::versionLine("quillmoor-sim").c_str());
+        return 0;
+    case qm::InfoRequest::None:
+        break;
+    }
     qm::SimOptions options;
     std::string error;
-    if (!qm::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    if (!qm::parseSimOptions(args, options, error)) {
         std::fprintf(stderr, "quillmoor-sim: %s\n%s\n", error.c_str(), qm::kSimUsage);
         return 2;
     }

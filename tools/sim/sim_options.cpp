@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "common/file_io.h"
+#include "common/program_folders.h"
 
 namespace qm {
 
@@ -15,6 +16,29 @@ bool wholeNumber(const std::string& text, long long low, long long high, long lo
 }
 
 }  // namespace
+
+std::string simDataFolder() { return findDataFolder(programFolder(), "quillmoor.dxg"); }
+
+std::string simHelp() {
+    return std::string(kSimUsage) +
+           "\n\n"
+           "Plays level LEVEL_NUMBER of LEVELS_FILE with the game's own code and no window, feeding it the\n"
+           "frames of an input script, and prints the state the level ends in.\n"
+           "\n"
+           "  --seed N             what the game's clock said when the level started (default: the\n"
+           "                       script's \"# seed\", else 1)\n"
+           "  --speed 200..400     the game speed, in steps of 50 (default: the script's, else 300)\n"
+           "  --script FILE        the input script or recording to play\n"
+           "  --frames N --dt MS   then N more frames of MS milliseconds without input\n"
+           "  --screenshot OUT.png draw the last frame into a PNG file\n"
+           "  --data DIR           the folder of the data packages\n"
+           "  -h, --help           show this help, then exit\n"
+           "  --version            show the version, then exit\n"
+           "\n"
+           "Data packages are read from (unless --data names a folder):\n"
+           "  " + simDataFolder() + "\n"
+           "The simulator writes no file but the screenshot asked for.\n";
+}
 
 bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error) {
     SimOptions parsed;

@@ -22,7 +22,14 @@ struct SimOptions {
 
 inline constexpr const char* kSimUsage =
     "usage: quillmoor-sim LEVELS_FILE LEVEL_NUMBER [--seed N] [--speed 200..400] [--script FILE]\n"
-    "                     [--frames N --dt MS] [--screenshot OUT.png] [--data DIR]";
+    "                     [--frames N --dt MS] [--screenshot OUT.png] [--data DIR]\n"
+    "       quillmoor-sim --help | --version";
+
+// The data packages when --data names none: beside the simulator, else where the game is installed.
+std::string simDataFolder();
+
+// What --help prints: the usage, every option, and the data folder this copy reads.
+std::string simHelp();
 
 // Reads the arguments after the program name. False with a message for anything else.
 bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);

@@ -11,16 +11,33 @@ TEST(CommandLine, RecordAndFramesAreReadAndAnythingElseIsRefused) {
     std::string error;
     ASSERT_TRUE(parseGameOptions({"--frames", "3", "--record", "runs/today"}, options, error)) << error;
     EXPECT_EQ(options.frames, 3);
+    EXPECT_TRUE(options.record);
     EXPECT_EQ(options.recordFolder, "runs/today");
     ASSERT_TRUE(parseGameOptions({}, options, error));
     EXPECT_FALSE(options.frames.has_value());
+    EXPECT_FALSE(options.record);
     EXPECT_TRUE(options.recordFolder.empty());
+
+    // --record naming no folder, at the end or before another option, records among the
+    // player's files.
+    const std::pair<std::vector<std::string>, std::optional<long>> noFolder[] = {
+        {{"--record"}, std::nullopt},
+        {{"--record", "--frames", "5"}, 5},
+        {{"--frames", "5", "--record"}, 5},
+    };
+    for (const auto& [args, frames] : noFolder) {
+        ASSERT_TRUE(parseGameOptions(args, options, error)) << error;
+        EXPECT_TRUE(options.record);
+        EXPECT_EQ(options.recordFolder, "");
+        EXPECT_EQ(options.frames, frames);
+    }
 
     const std::pair<std::vector<std::string>, const char*> refused[] = {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "0"}, "--frames needs a whole number of frames of at least 1, not \"0\""},
         {{"--frames", "12x"}, "--frames needs a whole number of frames of at least 1, not \"12x\""},
-        {{"--record"}, "--record needs a value"},
+        {{"--record", ""}, "--record was given an empty folder name"},
+        {{"--record", "runs", "more"}, "unknown argument \"more\""},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
         {{std::string("a\0b\n", 4)}, "unknown argument \"a\\x00b\\x0A\""},
     };
@@ -31,6 +48,15 @@ TEST(CommandLine, RecordAndFramesAreReadAndAnythingElseIsRefused) {
         EXPECT_EQ(error, message);
         EXPECT_EQ(kept.frames, 9) << "refused options leave the old ones";
     }
+}
+
+TEST(CommandLine, HelpNamesTheOptionsAndBothFolders) {
+    const std::string help = gameHelp("/opt/qm/share/quillmoor/", "/home/ann/.local/share/quillmoor/");
+    EXPECT_EQ(help.rfind("usage: quillmoor [--record [FOLDER]] [--frames N]\n", 0), 0u) << help;
+    for (const char* text : {"--record [FOLDER]", "--frames N", "--help", "--version",
+                             "read from:\n  /opt/qm/share/quillmoor/\n",
+                             "kept in:\n  /home/ann/.local/share/quillmoor/\n"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 
 }  // namespace

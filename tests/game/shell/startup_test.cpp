@@ -267,6 +267,32 @@ TEST(Startup, MissingRosterIsTheQuietFirstStartAndCloseWritesBothFiles) {
     EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText("Eddie", "false", "false"));
 }
 
+TEST(Startup, RosterAndSettingsLiveInTheFilesFolderWhenOneIsGiven) {
+    TestDataFolder data;
+    data.write("Quillmoor.Cfg", test::configText("Murphy", "true", "false"));
+    data.write("playersnames.grf", rosterBytes(3, 400));
+    TestDataFolder files;  // the player's folder; its packages and levels file are never read
+    files.write("Quillmoor.Cfg", test::configText("Eddie", "false", "false"));
+    files.write("playersnames.grf", rosterBytes(2, 250));
+    TestGame t;
+    ASSERT_TRUE(formCreate(t.game, data.dir(), files.path("").string()));
+    EXPECT_EQ(t.game.state.shell.filesDir, files.dir());
+    EXPECT_TRUE(t.game.state.settings.isEddie);
+    EXPECT_FALSE(t.game.state.settings.tipsEnabled);
+    EXPECT_EQ(t.game.state.roster.rosterCount, 2);
+    EXPECT_EQ(t.game.state.roster.gameSpeed, 250);
+
+    t.game.state.roster.playerNames[1] = "Ann";
+    t.game.state.settings.soundsEnabled = true;
+    formClose(t.game);
+    EXPECT_TRUE(t.window.errorBoxes.empty());
+    EXPECT_EQ(files.read("Quillmoor.Cfg"), test::configText("Eddie", "false", "true"));
+    EXPECT_EQ(files.read("playersnames.grf").size(), 12u + 6 + 3 + 6 + 7);
+    EXPECT_EQ(data.read("Quillmoor.Cfg"), test::configText("Murphy", "true", "false")) << "the data folder is only read";
+    const std::vector<std::uint8_t> dataRoster = rosterBytes(3, 400);
+    EXPECT_EQ(data.read("playersnames.grf"), std::string(dataRoster.begin(), dataRoster.end()));
+}
+
 TEST(Startup, CloseWritesTheRosterFirstThenTheConfiguration) {
     TestDataFolder folder;
     TestGame t;

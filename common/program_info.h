@@ -1,0 +1,21 @@
+// The version every program of Quillmoor prints, and the options every one of them answers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// The version of this build, as the project sets it ("0.1.0").
+const char* quillmoorVersion();
+
+// What --version prints: "levtool (Quillmoor) 0.1.0".
+std::string versionLine(const std::string& program);
+
+enum class InfoRequest { None, Help, Version };
+
+// --help (or -h) or --version given as the only argument; anything else is for the program's own
+// option reading.
+InfoRequest infoRequest(const std::vector<std::string>& args);
+
+}  // namespace qm
