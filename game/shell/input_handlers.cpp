@@ -76,6 +76,8 @@ void changeGameSpeed(Game& game, int delta) {
 
 void toggleSounds(Game& game) {
     Settings& settings = game.state.settings;
+    // From now on the file keeps what the player's own toggle ends with.
+    game.state.shell.soundsSilencedAtStart = false;
     settings.soundsEnabled = !settings.soundsEnabled;
     if (!settings.soundsEnabled) {
         showMessage(game, MessageId::SoundsDisabled);

@@ -147,7 +147,10 @@ void saveRosterOnChange(Game& game) {
 }
 
 bool saveConfigFile(const Game& game, std::string& error) {
-    std::vector<std::uint8_t> bytes = formatConfig(game.state.settings);
+    // A sound device that failed at start silenced this run only: the next start tries again.
+    Settings settings = game.state.settings;
+    if (game.state.shell.soundsSilencedAtStart) settings.soundsEnabled = true;
+    std::vector<std::uint8_t> bytes = formatConfig(settings);
     std::string kept;
     return saveKeepingDamaged(findFileNoCase(game.state.shell.dataDir, kConfigFileName), bytes, configFileSound, kept,
                               error) == SaveOutcome::Saved;

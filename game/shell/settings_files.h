@@ -27,6 +27,8 @@ bool saveRosterFile(const Game& game, std::string& error);
 // power cut later loses none of it. A failed save is told on screen once per change; the next
 // change, and the close, try again. Does nothing before window creation has gone through.
 void saveRosterOnChange(Game& game);
+// Saves the settings at close. Sounds that are off only because the sound device failed at start
+// are saved as on: the player's own setting is kept.
 bool saveConfigFile(const Game& game, std::string& error);
 
 }  // namespace qm

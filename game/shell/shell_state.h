@@ -23,6 +23,9 @@ struct ShellState {
     StateProc stateProc = nullptr;    // the installed screen's frame procedure
     std::optional<ScreenId> screen;   // the installed screen; none before the first switch
     bool created = false;             // window creation went through; only then is anything saved
+    // The configuration asked for sounds but the sound device could not start: this run is silent,
+    // while the file keeps the player's setting (sounds on) unless the player presses 's'.
+    bool soundsSilencedAtStart = false;
     // Messages queued during window creation (sound failure, damaged files). The backend's first
     // surface initialise empties the queue, so it queues them again once.
     std::vector<int> startupNotices;

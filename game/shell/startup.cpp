@@ -131,6 +131,7 @@ bool formCreate(Game& game, const std::string& dataDir) {
         std::string error;
         if (!startSounds(game, error)) {
             game.state.settings.soundsEnabled = false;
+            shell.soundsSilencedAtStart = true;
             showMessage(game, MessageId::SoundFailed);
             game.state.shell.startupNotices.push_back(messageNumber(MessageId::SoundFailed));
         }

@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "game/shell/data_check.h"
 #include "game/shell/frame_driver.h"
+#include "game/shell/input_handlers.h"
 #include "game/shell/messages.h"
 #include "game/shell/roster_file.h"
 #include "game/shell/startup.h"
@@ -149,6 +150,30 @@ TEST(Startup, ConfiguredSoundsStartOrFallBackToMessage20) {
         if (!deviceWorks) {
             EXPECT_EQ(t.game.state.messages.msgQueue[0].number, 20);
         }
+    }
+}
+
+TEST(Startup, ASoundDeviceThatFailsAtStartSilencesThisRunButKeepsThePlayersSetting) {
+    struct Case {
+        const char* what;
+        const char* typed;   // letters typed during the run
+        bool deviceWorksLater;  // for the 's' typed
+        const char* saved;   // the "Sounds enabled" value written at close
+    };
+    for (const Case& c : {Case{"nothing typed", "", false, "true"},
+                          Case{"'s' and the device starts", "s", true, "true"},
+                          Case{"'s' twice: the player turns sounds off", "ss", true, "false"},
+                          Case{"'s' and the device fails again", "s", false, "false"}}) {
+        TestDataFolder folder;
+        folder.write("Quillmoor.Cfg", test::configText("Eddie", "true", "true"));
+        TestGame t;
+        t.sound.initWorks = false;
+        ASSERT_TRUE(formCreate(t.game, folder.dir())) << c.what;
+        EXPECT_FALSE(t.game.state.settings.soundsEnabled) << c.what;
+        t.sound.initWorks = c.deviceWorksLater;
+        for (const char* ch = c.typed; *ch; ++ch) keyPress(t.game, *ch);
+        formClose(t.game);
+        EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText("Eddie", "true", c.saved)) << c.what;
     }
 }
 
