@@ -132,13 +132,13 @@ bool formCreate(Game& game, const std::string& dataDir) {
         if (!startSounds(game, error)) {
             game.state.settings.soundsEnabled = false;
             shell.soundsSilencedAtStart = true;
-            showMessage(game, MessageId::SoundFailed);
-            game.state.shell.startupNotices.push_back(messageNumber(MessageId::SoundFailed));
+            shell.startupNotices.push_back(messageNumber(MessageId::SoundFailed));
         }
     }
+    // Told on the title menu, where the player has time to read them.
     for (MessageId first : {MessageId::RosterDamaged, MessageId::ConfigDamaged}) {
         const std::string& notice = first == MessageId::RosterDamaged ? rosterNotice : configNotice;
-        for (int number : showNotice(game, first, notice)) shell.startupNotices.push_back(number);
+        for (int number : writeNotice(game, first, notice)) shell.startupNotices.push_back(number);
     }
 
     game.state.splash.splashSoundPlayed = false;
