@@ -12,7 +12,7 @@
 #include "game/shell/world_events_out.h"
 #include "game/world/playfield_drawing.h"
 #include "game/world/tile_animation.h"
-#include "game/world/world_step.h"
+#include "game/play/play_step.h"
 #include "levelsfile/levels_reader.h"
 #include "platform/data_package.h"
 
