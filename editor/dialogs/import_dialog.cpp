@@ -17,7 +17,7 @@ void ImportDialog::error(const std::string& text, MessageButton button) {
     services_.showMessage(MessageIcon::Error, text, button);
 }
 
-bool ImportDialog::import(const ClassicSource& source) {
+bool ImportDialog::import() {
     if (findDataFile(state_.programFolder, tileSet).empty()) {
         error(LevelsDialog::kNoTileSet, MessageButton::Cancel);
         return false;

@@ -28,7 +28,7 @@ public:
     // "Import": checks the tile set, the chosen level and the name, then names the current level
     // and confirms; returns true when the dialog closes. The playfield is translated by the
     // command once the dialog has closed.
-    bool import(const ClassicSource& source);
+    bool import();
 
 private:
     void error(const std::string& text, MessageButton button = MessageButton::Ok);

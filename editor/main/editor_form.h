@@ -82,7 +82,7 @@ public:
     bool createNewOk() { return createNew_.ok(state_, services_); }
     LevelsDialog& levelsDialog() { return levelsDialog_; }
     ImportDialog& importDialog() { return importDialog_; }
-    bool importDialogImport() { return importDialog_.import(classicBuffer_); }
+    bool importDialogImport() { return importDialog_.import(); }
 
     const EditorState& state() const { return state_; }
     EditorState& state() { return state_; }
