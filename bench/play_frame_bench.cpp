@@ -19,7 +19,7 @@
 #include "game/shell/startup.h"
 #include "game/shell/state_machine.h"
 #include "game/world/tile_animation.h"
-#include "game/world/world_step.h"
+#include "game/play/play_step.h"
 #include "levelsfile/levels_model.h"
 #include "levelsfile/tile_catalogue.h"
 #include "platform/data_package.h"

@@ -24,10 +24,15 @@ constexpr VanishDirection kVanish[5] = {VanishDirection::Right, VanishDirection:
 
 bool vertical(int direction) { return direction == kDirUp || direction == kDirDown; }
 
-// The playable centres: the player's centre never leaves them.
+// The playable centres: a throw never carries the player's centre past them.
 double minCentre() { return 60; }
 double maxCentreX(const World& w) { return 40.0 * w.width() + 20; }
 double maxCentreY(const World& w) { return 40.0 * w.height() + 20; }
+
+// The first and the last pixel column of the playable cells: a blower's drift keeps the player's
+// centre between them, so that its cell stays a playable one.
+double minPlayableX() { return 40; }
+double maxPlayableX(const World& w) { return 40.0 * w.width() + 39; }
 
 // Starts a step of `cells` cells in `direction` with the given move state.
 void startStep(PlayerState& p, int direction, int cells, int state) {
@@ -173,10 +178,10 @@ void applyBlowers(PlayContext& ctx, const PlayerFrame& f, int dt) {
         return false;
     };
     if (f.col > 3 && f.row > 3 && anyIn(f.col - 4, f.col - 1, tile::kBlowerRight)) {
-        p.playerPosX = std::min(p.playerPosX + 0.1 * dt, std::max(p.playerPosX, maxCentreX(w)));
+        p.playerPosX = std::min(p.playerPosX + 0.1 * dt, std::max(p.playerPosX, maxPlayableX(w)));
     }
     if (f.col < w.width() - 3 && f.row > 3 && anyIn(f.col + 1, f.col + 3, tile::kBlowerLeft)) {
-        p.playerPosX = std::max(p.playerPosX - 0.1 * dt, std::min(p.playerPosX, minCentre()));
+        p.playerPosX = std::max(p.playerPosX - 0.1 * dt, std::min(p.playerPosX, minPlayableX()));
     }
 }
 
@@ -211,24 +216,37 @@ void standingRules(PlayContext& ctx, const PlayerControls& in, const PlayerFrame
     }
 
     const std::int32_t under = tileAt(w, f.col, f.row);
+    // A throw that would land in or past the border ring ends at the last playable cell; a pad
+    // whose next cell that way is the ring throws nothing and acts as a plain cell.
     bool thrown = true;
-    // A throw that would land in or past the border ring ends at the last playable cell.
     switch (under) {
     case tile::kBounceDown:
-        p.targetY = std::min(p.playerPosY + 80, std::max(p.playerPosY, maxCentreY(w)));
-        p.moveState = kWalkDown;
+        thrown = f.row < w.height();
+        if (thrown) {
+            p.targetY = std::min(p.playerPosY + 80, std::max(p.playerPosY, maxCentreY(w)));
+            p.moveState = kWalkDown;
+        }
         break;
     case tile::kBounceUp:
-        p.targetY = std::max(p.playerPosY - 80, std::min(p.playerPosY, minCentre()));
-        p.moveState = kWalkUp;
+        thrown = f.row > 1;
+        if (thrown) {
+            p.targetY = std::max(p.playerPosY - 80, std::min(p.playerPosY, minCentre()));
+            p.moveState = kWalkUp;
+        }
         break;
     case tile::kBounceRight:
-        p.targetX = std::min(p.playerPosX + 80, std::max(p.playerPosX, maxCentreX(w)));
-        p.moveState = kWalkRight;
+        thrown = f.col < w.width();
+        if (thrown) {
+            p.targetX = std::min(p.playerPosX + 80, std::max(p.playerPosX, maxCentreX(w)));
+            p.moveState = kWalkRight;
+        }
         break;
     case tile::kBounceLeft:
-        p.targetX = std::max(p.playerPosX - 80, std::min(p.playerPosX, minCentre()));
-        p.moveState = kWalkLeft;
+        thrown = f.col > 1;
+        if (thrown) {
+            p.targetX = std::max(p.playerPosX - 80, std::min(p.playerPosX, minCentre()));
+            p.moveState = kWalkLeft;
+        }
         break;
     default: thrown = false; break;
     }

@@ -6,12 +6,13 @@
 #include "common/file_io.h"
 #include "game/game.h"
 #include "game/levels/level_loading.h"
+#include "game/screens/main_menu.h"
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
 #include "game/shell/world_events_out.h"
 #include "game/world/playfield_drawing.h"
 #include "game/world/tile_animation.h"
-#include "game/world/world_step.h"
+#include "game/play/play_step.h"
 #include "levelsfile/levels_reader.h"
 #include "levelsfile/tile_set_name.h"
 #include "platform/data_package.h"
@@ -77,8 +78,11 @@ bool startLevel(Game& game, int k, std::string& error) {
 void startLevelProc(Game& game, int /*lag*/) {
     std::string error;
     if (!startLevel(game, game.state.levels.selectedLevel, error)) {
-        showNotice(game, MessageId::LevelLoadFailed, escapeForMessage(error));
+        // The menu comes back as when it is entered, its panels sliding in and its choice undone,
+        // so that it waits for the player instead of starting the same level again.
+        mainMenuReset(game);
         switchState(game, ScreenId::MainMenu);
+        showNotice(game, MessageId::LevelLoadFailed, escapeForMessage(error));
         return;
     }
     InputFlags& in = game.state.input;

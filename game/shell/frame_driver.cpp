@@ -2,6 +2,7 @@
 #include "game/shell/frame_driver.h"
 
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game/shell/input_handlers.h"
@@ -29,6 +30,18 @@ void drawOverlays(Game& game, int lag) {
     }
 }
 
+// A start-up notice that has left the queue after its whole time on screen has been read: the
+// resets no longer bring it back.
+void forgetReadNotices(Game& game) {
+    if (!game.state.shell.startupNoticesDue) return;
+    const Messages& m = game.state.messages;
+    std::erase_if(game.state.shell.startupNotices, [&m](int number) {
+        for (int i = 0; i < m.queueLength; ++i)
+            if (m.msgQueue[i].number == number) return false;
+        return true;
+    });
+}
+
 }  // namespace
 
 void runFrame(Game& game, const FrameInput& input, int lag) {
@@ -37,6 +50,7 @@ void runFrame(Game& game, const FrameInput& input, int lag) {
     const bool drawable = game.services.window.surfaceReady();
     if (drawable) {
         ageMessages(game.state.messages, lag);
+        forgetReadNotices(game);
         if (game.state.shell.stateProc) game.state.shell.stateProc(game, lag);
         saveRosterOnChange(game);
         drawOverlays(game, lag);
@@ -51,9 +65,6 @@ void applyInput(Game& game, const FrameInput& input) {
 
 void surfaceInitialize(Game& game) {
     frontEndReset(game);
-    // The first initialise follows window creation: what creation told the player stays on screen.
-    for (int number : game.state.shell.startupNotices) showMessage(game, number);
-    game.state.shell.startupNotices.clear();
     game.state.shell.timerEnabled = true;
     game.services.window.showPointer(false);
 }

@@ -2,6 +2,7 @@
 #include "game/shell/input_handlers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/game.h"
 #include "game/shell/anim_tables.h"
@@ -17,7 +18,11 @@ constexpr std::size_t kCheatLength = 10;
 
 bool is(char ch, char lower) { return ch == lower || ch == lower - 'a' + 'A'; }
 
+// K is also the up key: so that walking never skips a level, the skip acts only on the title
+// menu and the main menu, where no level is in play.
 void skipLevel(Game& game) {
+    const std::optional<ScreenId> screen = game.state.shell.screen;
+    if (screen != ScreenId::TitleMenu && screen != ScreenId::MainMenu) return;
     Roster& roster = game.state.roster;
     if (roster.currentPlayer < 1 || roster.currentPlayer > kRosterSlots) return;
     std::int32_t& progress = roster.playerProgress[roster.currentPlayer];
@@ -71,6 +76,8 @@ void changeGameSpeed(Game& game, int delta) {
 
 void toggleSounds(Game& game) {
     Settings& settings = game.state.settings;
+    // From now on the file keeps what the player's own toggle ends with.
+    game.state.shell.soundsSilencedAtStart = false;
     settings.soundsEnabled = !settings.soundsEnabled;
     if (!settings.soundsEnabled) {
         showMessage(game, MessageId::SoundsDisabled);

@@ -119,14 +119,19 @@ void drawMessages(Game& game) {
     }
 }
 
-std::vector<int> showNotice(Game& game, MessageId first, const std::string& text) {
+std::vector<int> writeNotice(Game& game, MessageId first, const std::string& text) {
     std::vector<int> numbers;
     int number = messageNumber(first);
     for (const std::string& line : wrapNotice(game, text)) {
         game.state.messages.messageTexts[number] = line;
-        showMessage(game, number);
         numbers.push_back(number++);
     }
+    return numbers;
+}
+
+std::vector<int> showNotice(Game& game, MessageId first, const std::string& text) {
+    std::vector<int> numbers = writeNotice(game, first, text);
+    for (int number : numbers) showMessage(game, number);
     return numbers;
 }
 

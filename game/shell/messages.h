@@ -26,6 +26,8 @@ void showMessage(Game& game, MessageId id);
 // A notice worded when it happens (a damaged file, a failed save), shown as messages under the
 // numbers from `first` on: one per line, at most kNoticeLines lines. Returns the numbers shown.
 std::vector<int> showNotice(Game& game, MessageId first, const std::string& text);
+// The same notice written into the message table only, to be shown later. Returns its numbers.
+std::vector<int> writeNotice(Game& game, MessageId first, const std::string& text);
 // Ages every queued message by lag; a message older than 5000 ms is removed.
 void ageMessages(Messages& messages, int lag);
 // Draws the queue over the screen: backdrop "mesajfond" and the text centred on x = 320.

@@ -168,7 +168,10 @@ void saveRosterOnChange(Game& game) {
 }
 
 bool saveConfigFile(const Game& game, std::string& error, std::string& warning) {
-    std::vector<std::uint8_t> bytes = formatConfig(game.state.settings);
+    // A sound device that failed at start silenced this run only: the next start tries again.
+    Settings settings = game.state.settings;
+    if (game.state.shell.soundsSilencedAtStart) settings.soundsEnabled = true;
+    std::vector<std::uint8_t> bytes = formatConfig(settings);
     std::string kept;
     return saveKeepingDamaged(findFileNoCase(filesFolder(game), kConfigFileName), bytes, configFileSound, kept,
                               error, warning) == SaveOutcome::Saved;

@@ -33,6 +33,8 @@ bool saveRosterFile(const Game& game, std::string& error, std::string& warning);
 // change, and the close, try again; a save's warning is told the same way. Does nothing before
 // window creation has gone through.
 void saveRosterOnChange(Game& game);
+// Saves the settings at close. Sounds that are off only because the sound device failed at start
+// are saved as on: the player's own setting is kept.
 bool saveConfigFile(const Game& game, std::string& error, std::string& warning);
 
 }  // namespace qm

@@ -26,9 +26,14 @@ struct ShellState {
     StateProc stateProc = nullptr;    // the installed screen's frame procedure
     std::optional<ScreenId> screen;   // the installed screen; none before the first switch
     bool created = false;             // window creation went through; only then is anything saved
-    // Messages queued during window creation (sound failure, damaged files). The backend's first
-    // surface initialise empties the queue, so it queues them again once.
+    // The configuration asked for sounds but the sound device could not start: this run is silent,
+    // while the file keeps the player's setting (sounds on) unless the player presses 's'.
+    bool soundsSilencedAtStart = false;
+    // Messages worded during window creation (a sound failure, damaged files). They wait for the
+    // title menu; from then on every front-end reset queues them again until they have stayed on
+    // screen their whole time, so that none is wiped before the player could read it.
     std::vector<int> startupNotices;
+    bool startupNoticesDue = false;  // the title menu has been reached
     // The roster as last saved (or read at start-up): a roster that differs is saved at once.
     std::vector<std::uint8_t> rosterOnDisk;
     bool timerEnabled = false;        // the frame timer is created disabled

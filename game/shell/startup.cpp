@@ -133,13 +133,14 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
         std::string error;
         if (!startSounds(game, error)) {
             game.state.settings.soundsEnabled = false;
-            showMessage(game, MessageId::SoundFailed);
-            game.state.shell.startupNotices.push_back(messageNumber(MessageId::SoundFailed));
+            shell.soundsSilencedAtStart = true;
+            shell.startupNotices.push_back(messageNumber(MessageId::SoundFailed));
         }
     }
+    // Told on the title menu, where the player has time to read them.
     for (MessageId first : {MessageId::RosterDamaged, MessageId::ConfigDamaged}) {
         const std::string& notice = first == MessageId::RosterDamaged ? rosterNotice : configNotice;
-        for (int number : showNotice(game, first, notice)) shell.startupNotices.push_back(number);
+        for (int number : writeNotice(game, first, notice)) shell.startupNotices.push_back(number);
     }
 
     game.state.splash.splashSoundPlayed = false;

@@ -27,9 +27,13 @@ void frontEndReset(Game& game) {
     in.upPressed = false;
     in.downPressed = false;
     clearMessages(game.state.messages);
+    // What window creation had to tell the player outlives the resets until it has been read.
+    if (game.state.shell.startupNoticesDue)
+        for (int number : game.state.shell.startupNotices) showMessage(game, number);
 }
 
 void frontEndReturnProc(Game& game, int /*lag*/) {
+    game.state.shell.startupNoticesDue = true;
     frontEndReset(game);
     switchState(game, ScreenId::TitleMenu);
 }

@@ -28,7 +28,6 @@ void applyTip(Game& game, TipCue tip) {
 
 void applyWorldEvents(Game& game, const WorldEvents& events) {
     for (const std::string& sound : events.sounds) playSound(game, sound);
-    for (MessageId message : events.messages) showMessage(game, message);
     for (TipCue tip : events.tips) applyTip(game, tip);
 }
 

@@ -1,11 +1,10 @@
-// What a world step reports: the sounds to play, the messages and tips to show and how the level ended.
+// What a world step reports: the sounds to play, the tips it calls for and how the level ended; the shell picks the messages.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/shell/message_ids.h"
 #include "game/world/world.h"
 
 namespace qm {
@@ -20,7 +19,6 @@ enum class TipCue {
 
 struct WorldEvents {
     std::vector<std::string> sounds;     // names in the sound list, in the order they happened
-    std::vector<MessageId> messages;
     std::vector<TipCue> tips;            // in the order they happened
     std::optional<LevelOutcome> ended;   // the level is over this frame
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/sdl/error_box.h"
+#include "platform/sdl/window_manager.h"
 
 namespace qm {
 
@@ -25,7 +26,7 @@ bool SdlWindow::create(const std::string& title, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until the game's start-up has succeeded, so a missing-file error box stands alone.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kClientWidth,
-                               kClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+                               kClientHeight, SDL_WINDOW_HIDDEN);
     if (!window_) {
         error = std::string("cannot create the game window: ") + SDL_GetError();
         return false;
@@ -39,8 +40,26 @@ bool SdlWindow::create(const std::string& title, std::string& error) {
     }
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // After the renderer, which may have made the system's window anew.
+    systemFullScreen_ = windowManagerDoesFullScreen(window_);
+    enterFullScreen();
     fullScreen_ = true;
     return true;
+}
+
+void SdlWindow::enterFullScreen() {
+    if (systemFullScreen_) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Nobody would carry out the request: the window covers its display itself, so that it
+    // really has the size the picture is drawn for.
+    SDL_Rect bounds{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
 }
 
 void SdlWindow::show() {
@@ -175,7 +194,7 @@ void SdlWindow::setFullScreen(bool on) {
         SDL_GetWindowPosition(window_, &storedX_, &storedY_);
         SDL_GetWindowSize(window_, &storedWidth_, &storedHeight_);
         haveStoredPlacement_ = true;
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        enterFullScreen();
     } else {
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowBordered(window_, SDL_TRUE);

@@ -62,6 +62,9 @@ public:
 
 private:
     void fitToWindow(Letterbox& box, bool outputPixels) const;
+    // Full screen through the system, or, where no window manager would carry that out, by
+    // covering the display with the borderless window.
+    void enterFullScreen();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -70,6 +73,7 @@ private:
     int textureHeight_ = 0;
     bool vsync_ = false;
     bool fullScreen_ = true;
+    bool systemFullScreen_ = true;  // a window manager carries out full-screen requests
     bool closeRequested_ = false;
     int ownErrorBoxes_ = 0;
     // The windowed placement kept while full screen.

@@ -1,10 +1,12 @@
 // The main menu driven frame by frame: panels, the roster (type, add, edit, delete), the level arrows, playing and the red levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "game/screens/main_menu.h"
 #include "game/shell/message_ids.h"
+#include "tests/game/data_folder.h"
 #include "tests/game/screens/screen_fixture.h"
 
 namespace qm {
@@ -318,6 +320,42 @@ TEST(MainMenu, PlayLeadsToTheEndingForTheLastLevelAndToTheCharacterChoiceForAFir
         m.frame();
         EXPECT_EQ(m.screen(), c.next);
     }
+}
+
+TEST(MainMenu, ALevelThatCannotStartBringsTheMenuBackAsOnEntryWithOneNotice) {
+    test::TestDataFolder folder;
+    folder.remove("computer.dxg");  // the tile set of every level of the folder
+    Menu m;
+    m.g.state.shell.dataDir = folder.dir();
+    m.addPlayer("Ann", 3);
+    m.g.state.levels.selectedLevel = 2;
+    m.arrive();
+    m.clickAndRun(kOkX, kButtonsY);
+    m.frames(39);
+    ASSERT_EQ(m.screen(), ScreenId::StartLevel);
+    m.frame();
+    ASSERT_EQ(m.screen(), ScreenId::MainMenu);
+    EXPECT_EQ(m.menu().rosterSlideX, -271.0) << "the panels slide in again";
+    EXPECT_EQ(m.menu().levelSlideX, 640.0);
+    EXPECT_EQ(m.menu().buttonsSlideY, 480.0);
+    EXPECT_FALSE(m.menu().menuLeaving);
+    EXPECT_EQ(m.menu().menuChoice, 0);
+    // Three seconds later: still the menu, the notice shown once, and the menu answers Esc.
+    for (int n = 0; n < 300; ++n) {
+        m.frame();
+        ASSERT_EQ(m.screen(), ScreenId::MainMenu) << "frame " << n;
+    }
+    const std::vector<int> shown = m.messages();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), number(MessageId::LevelLoadFailed)), 1);
+    std::string notice;
+    for (int n = number(MessageId::LevelLoadFailed); n < number(MessageId::LevelLoadFailed) + kNoticeLines; ++n)
+        notice += m.g.state.messages.messageTexts[static_cast<std::size_t>(n)];
+    EXPECT_NE(notice.find("computer.dxg"), std::string::npos) << notice;
+    m.key(Key::Escape);
+    m.frame();
+    EXPECT_EQ(m.menu().menuChoice, 1);
+    m.frames(39);
+    EXPECT_EQ(m.screen(), ScreenId::FrontEndReturn);
 }
 
 TEST(MainMenu, RedLevelsAndAnEmptyRosterAreRefused) {

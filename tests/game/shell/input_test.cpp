@@ -203,9 +203,32 @@ TEST(Input, SkipKeyRaisesProgressUpToTheLevelCount) {
         g.state.roster.currentPlayer = 4;
         g.state.roster.playerProgress[4] = c.progress;
         g.state.levels.selectedLevel = c.selected;
+        g.state.shell.screen = ScreenId::MainMenu;
         type(g, "k");
         EXPECT_EQ(g.state.roster.playerProgress[4], c.wantProgress) << c.progress << "/" << c.levels;
         EXPECT_EQ(g.state.levels.selectedLevel, c.wantSelected);
+    }
+}
+
+TEST(Input, SkipKeyActsOnlyOnTheTitleAndMainMenusBecauseKAlsoMovesUp) {
+    struct Case {
+        ScreenId screen;
+        int wantProgress;
+    };
+    for (const Case& c : std::vector<Case>{{ScreenId::TitleMenu, 3},
+                                           {ScreenId::MainMenu, 3},
+                                           {ScreenId::Playing, 2},
+                                           {ScreenId::Outcome, 2},
+                                           {ScreenId::CharSelect, 2},
+                                           {ScreenId::InfoPages, 2},
+                                           {ScreenId::Splash, 2}}) {
+        TestGame t;
+        Game& g = t.game;
+        g.state.levels.levelNames.assign(5, "x");
+        g.state.roster.playerProgress[1] = 2;
+        g.state.shell.screen = c.screen;
+        type(g, "K");
+        EXPECT_EQ(g.state.roster.playerProgress[1], c.wantProgress) << static_cast<int>(c.screen);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "common/file_io.h"
 #include "game/shell/data_check.h"
 #include "game/shell/frame_driver.h"
+#include "game/shell/input_handlers.h"
 #include "game/shell/messages.h"
 #include "game/shell/roster_file.h"
 #include "game/shell/startup.h"
@@ -35,6 +36,35 @@ std::vector<std::uint8_t> rosterBytes(int count, int speed) {
         r.playerProgress[i] = i + 1;
     }
     return formatRoster(r);
+}
+
+// The notices window creation left for the title menu, their lines joined by spaces.
+std::string startupNoticeText(const Game& g) {
+    std::string text;
+    for (int number : g.state.shell.startupNotices) text += g.state.messages.messageTexts[number] + " ";
+    return text;
+}
+
+// The numbers of the messages on screen, oldest first.
+std::vector<int> messagesOnScreen(const Game& g) {
+    std::vector<int> numbers;
+    for (int i = 0; i < g.state.messages.queueLength; ++i) numbers.push_back(g.state.messages.msgQueue[i].number);
+    return numbers;
+}
+
+// From window creation to the title menu as the backend runs it: the surface is initialised, the
+// splash shows for `splashFrames` frames of 10 ms and, if it is still there, Esc ends it.
+void reachTitleMenu(Game& g, int splashFrames) {
+    surfaceInitialize(g);
+    for (int n = 0; n < splashFrames; ++n) runFrame(g, {}, 10);
+    if (g.state.shell.screen == ScreenId::Splash) {
+        FrameInput esc;
+        esc.keyDown(Key::Escape, {});
+        esc.keyUp(Key::Escape, {});
+        runFrame(g, esc, 10);
+    }
+    for (int n = 0; n < 3 && g.state.shell.screen != ScreenId::TitleMenu; ++n) runFrame(g, {}, 10);
+    EXPECT_EQ(g.state.shell.screen, ScreenId::TitleMenu);
 }
 
 TEST(Startup, DataFileCheckReportsTheFirstMissingFileInOrder) {
@@ -105,7 +135,7 @@ TEST(Startup, CreationSetsTheDefaultsLoadsTheDataAndEntersTheSplash) {
     EXPECT_EQ(g.state.levels.selectedLevel, 1);
     EXPECT_EQ(g.state.shell.tileAnimSpeed[tile::kFirstVanishingCircuit], 150);
     EXPECT_EQ(g.state.messages.messageTexts[14], "Sounds enabled");
-    EXPECT_EQ(g.state.messages.queueLength, 0);
+    EXPECT_TRUE(g.state.shell.startupNotices.empty());
     EXPECT_NE(g.services.meniulist.find("vantrel"), nullptr);
     EXPECT_NE(g.services.perslist.find("mesajfond"), nullptr);
     ASSERT_NE(g.services.playerSprite, nullptr);
@@ -135,7 +165,7 @@ TEST(Startup, RosterSetsTheSpeedTheAnimationTableAndTheSelectedLevel) {
     EXPECT_EQ(t.game.state.roster.gameSpeed, 400);
     EXPECT_EQ(t.game.state.shell.tileAnimSpeed[tile::kFirstVanishingCircuit + 5], 200);
     EXPECT_EQ(t.game.state.levels.selectedLevel, 2);
-    EXPECT_EQ(t.game.state.messages.queueLength, 0);
+    EXPECT_TRUE(t.game.state.shell.startupNotices.empty());
 }
 
 TEST(Startup, ConfiguredSoundsStartOrFallBackToMessage20) {
@@ -148,10 +178,32 @@ TEST(Startup, ConfiguredSoundsStartOrFallBackToMessage20) {
         EXPECT_FALSE(t.game.state.settings.isEddie);
         EXPECT_EQ(t.game.state.settings.soundsEnabled, deviceWorks);
         EXPECT_EQ(t.sound.count("load"), deviceWorks ? 1 : 0);
-        EXPECT_EQ(t.game.state.messages.queueLength, deviceWorks ? 0 : 1);
-        if (!deviceWorks) {
-            EXPECT_EQ(t.game.state.messages.msgQueue[0].number, 20);
-        }
+        reachTitleMenu(t.game, 1);
+        EXPECT_EQ(messagesOnScreen(t.game), deviceWorks ? std::vector<int>{} : std::vector<int>{20});
+    }
+}
+
+TEST(Startup, ASoundDeviceThatFailsAtStartSilencesThisRunButKeepsThePlayersSetting) {
+    struct Case {
+        const char* what;
+        const char* typed;   // letters typed during the run
+        bool deviceWorksLater;  // for the 's' typed
+        const char* saved;   // the "Sounds enabled" value written at close
+    };
+    for (const Case& c : {Case{"nothing typed", "", false, "true"},
+                          Case{"'s' and the device starts", "s", true, "true"},
+                          Case{"'s' twice: the player turns sounds off", "ss", true, "false"},
+                          Case{"'s' and the device fails again", "s", false, "false"}}) {
+        TestDataFolder folder;
+        folder.write("Quillmoor.Cfg", test::configText("Eddie", "true", "true"));
+        TestGame t;
+        t.sound.initWorks = false;
+        ASSERT_TRUE(formCreate(t.game, folder.dir())) << c.what;
+        EXPECT_FALSE(t.game.state.settings.soundsEnabled) << c.what;
+        t.sound.initWorks = c.deviceWorksLater;
+        for (const char* ch = c.typed; *ch; ++ch) keyPress(t.game, *ch);
+        formClose(t.game);
+        EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText("Eddie", "true", c.saved)) << c.what;
     }
 }
 
@@ -202,8 +254,9 @@ TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
         EXPECT_TRUE(t.game.state.settings.isEddie) << "defaults";
         EXPECT_EQ(t.game.state.roster.rosterCount, 0);
         EXPECT_EQ(t.game.state.roster.gameSpeed, 300);
-        // The player is told, after the front-end reset so that the notices stay on screen; a
-        // notice wider than the message strip takes several lines, each fitting the strip.
+        // The player is told on the title menu; a notice wider than the message strip takes
+        // several lines, each fitting the strip.
+        reachTitleMenu(t.game, 1);
         const Messages& m = t.game.state.messages;
         std::string rosterNotice, configNotice;
         for (int i = 0; i < m.queueLength; ++i) {
@@ -221,13 +274,34 @@ TEST(Startup, DamagedSettingsFilesAreKeptAsideNeverOverwrittenAndReported) {
         EXPECT_NE(rosterNotice.find("playersnames.grf" + suffix), std::string::npos) << rosterNotice;
         EXPECT_NE(configNotice.find("Quillmoor.Cfg is damaged"), std::string::npos) << configNotice;
         EXPECT_NE(configNotice.find("\";\""), std::string::npos) << configNotice;
-        // The backend initialises the surface after creation: the notices survive its reset once.
-        surfaceInitialize(t.game);
-        EXPECT_EQ(t.game.state.messages.queueLength, noticeLines);
-        surfaceInitialize(t.game);
-        EXPECT_EQ(t.game.state.messages.queueLength, 0);
     }
     EXPECT_EQ(folder.read("Quillmoor.Cfg.damaged"), damagedConfig) << "the first kept copy is still there";
+}
+
+TEST(Startup, StartupNoticesWaitForTheTitleMenuAndStayUntilTheyHaveBeenRead) {
+    TestDataFolder folder;
+    std::vector<std::uint8_t> shortRoster = rosterBytes(3, 250);
+    shortRoster.resize(shortRoster.size() - 2);
+    for (int splashFrames : {1, 760}) {  // the splash cut short by Esc, or shown its whole 7.5 s
+        SCOPED_TRACE(splashFrames);
+        folder.write("playersnames.grf", shortRoster);
+        TestGame t;
+        ASSERT_TRUE(formCreate(t.game, folder.dir()));
+        const std::vector<int> notices = t.game.state.shell.startupNotices;
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.front(), messageNumber(MessageId::RosterDamaged));
+        reachTitleMenu(t.game, splashFrames);
+        EXPECT_EQ(messagesOnScreen(t.game), notices) << "on the title menu, in full";
+        // A reset while they are on screen (Alt+Enter) queues them again.
+        for (int n = 0; n < 300; ++n) runFrame(t.game, {}, 10);
+        surfaceInitialize(t.game);
+        EXPECT_EQ(messagesOnScreen(t.game), notices);
+        // Read: 5000 ms on screen. The next reset leaves them out.
+        for (int n = 0; n < 501; ++n) runFrame(t.game, {}, 10);
+        EXPECT_TRUE(messagesOnScreen(t.game).empty());
+        surfaceInitialize(t.game);
+        EXPECT_TRUE(messagesOnScreen(t.game).empty());
+    }
 }
 
 TEST(Startup, RosterOfMoreThan100PlayersIsKeptAsideAndItsFirst100Read) {
@@ -245,10 +319,7 @@ TEST(Startup, RosterOfMoreThan100PlayersIsKeptAsideAndItsFirst100Read) {
     EXPECT_EQ(t.game.state.roster.rosterCount, 100);
     EXPECT_EQ(t.game.state.roster.playerNames[100], "Player100");
     EXPECT_EQ(folder.read("playersnames.grf.damaged").size(), bytes.size());
-    const Messages& m = t.game.state.messages;
-    ASSERT_GE(m.queueLength, 1);
-    std::string notice;
-    for (int i = 0; i < m.queueLength; ++i) notice += m.messageTexts[m.msgQueue[i].number] + " ";
+    const std::string notice = startupNoticeText(t.game);
     EXPECT_NE(notice.find("150 players"), std::string::npos) << notice;
     EXPECT_NE(notice.find("playersnames.grf.damaged"), std::string::npos) << notice;
 }
@@ -257,7 +328,7 @@ TEST(Startup, MissingRosterIsTheQuietFirstStartAndCloseWritesBothFiles) {
     TestDataFolder folder;
     TestGame t;
     ASSERT_TRUE(formCreate(t.game, folder.dir()));
-    EXPECT_EQ(t.game.state.messages.queueLength, 0);
+    EXPECT_TRUE(t.game.state.shell.startupNotices.empty());
     t.game.state.roster.rosterCount = 1;
     t.game.state.roster.playerNames[1] = "Ann";
     t.game.state.settings.tipsEnabled = false;
@@ -334,12 +405,6 @@ struct FailingSaves {
     SaveSystemCalls saved;
 };
 
-std::string allNotices(const Messages& m) {
-    std::string text;
-    for (int i = 0; i < m.queueLength; ++i) text += m.messageTexts[m.msgQueue[i].number] + " ";
-    return text;
-}
-
 // Takes every name keepAside could use, so that a file there cannot be kept aside.
 void fillKeptNames(const TestDataFolder& folder, const std::string& name) {
     for (int n = 1; n <= 1000; ++n) folder.write(name + ".damaged" + (n == 1 ? "" : std::to_string(n)), "");
@@ -379,7 +444,7 @@ TEST(Startup, DamagedConfigWhoseDefaultsCannotBeSavedStaysAndTheNextStartStillWo
         FailingSaves full;
         TestGame t;
         ASSERT_TRUE(formCreate(t.game, folder.dir()));
-        const std::string notice = allNotices(t.game.state.messages);
+        const std::string notice = startupNoticeText(t.game);
         EXPECT_NE(notice.find("Quillmoor.Cfg is damaged"), std::string::npos) << notice;
         EXPECT_NE(notice.find("could not be saved"), std::string::npos) << notice;
         EXPECT_NE(notice.find("No space left"), std::string::npos) << notice;
@@ -434,7 +499,7 @@ TEST(Startup, DamagedFilesThatCannotBeKeptAsideAreNeverSavedOver) {
     fillKeptNames(folder, "playersnames.grf");
     TestGame t;
     ASSERT_TRUE(formCreate(t.game, folder.dir()));
-    const std::string notice = allNotices(t.game.state.messages);
+    const std::string notice = startupNoticeText(t.game);
     EXPECT_NE(notice.find("could not be kept aside"), std::string::npos) << notice;
     EXPECT_TRUE(t.game.state.settings.isEddie) << "defaults";
     t.game.state.roster.rosterCount = 1;
@@ -499,7 +564,7 @@ TEST(Startup, LegalRosterOfMoreThan64KiBIsReadAndKeptAside) {
     EXPECT_EQ(t.game.state.roster.playerNames[100], r.playerNames[100]);
     EXPECT_EQ(t.game.state.roster.playerProgress[100], 100);
     EXPECT_EQ(folder.read("playersnames.grf.damaged"), std::string(bytes.begin(), bytes.end()));
-    const std::string notice = allNotices(t.game.state.messages);
+    const std::string notice = startupNoticeText(t.game);
     EXPECT_NE(notice.find("300 players"), std::string::npos) << notice;
     EXPECT_EQ(notice.find("damaged ("), std::string::npos) << notice;
 }

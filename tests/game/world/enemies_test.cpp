@@ -43,6 +43,37 @@ TEST(Enemies, ACrawlerInADeadEndSpinsAnticlockwiseAndLeavesThroughTheOpening) {
     EXPECT_NEAR(frames, 400, 1);
 }
 
+TEST(Enemies, AnEnemyArrivesOnlyOnceStrictlyPastItsTarget) {
+    // At speed 400 a 10 ms frame moves 4 pixels: ten frames land exactly on the target, which is
+    // not yet arriving; the eleventh passes it.
+    struct Case {
+        const char* what;
+        std::vector<std::string> map;
+        std::int32_t direction;
+        double target;  // x or y of the cell moved into
+    };
+    const Case cases[] = {
+        {"right", {"P#####", "#s.###", "######"}, kRight, 120},
+        {"left", {"P#####", "#.s###", "######"}, kLeft, 80},
+        {"down", {"P#", "#s", "#.", "##"}, kDown, 120},
+        {"up", {"P#", "#.", "#s", "##"}, kUp, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = Scene::make(c.map, 0, 400);
+        const Enemy& e = s->world.enemies[0];
+        s->frame({}, 10);  // chooses its move
+        ASSERT_EQ(e.state, c.direction);
+        const bool horizontal = c.direction == kLeft || c.direction == kRight;
+        s->frames(10, {}, 10);
+        EXPECT_EQ(horizontal ? e.x : e.y, c.target);
+        EXPECT_EQ(e.state, c.direction) << "on the target, not past it";
+        s->frame({}, 10);
+        EXPECT_EQ(e.state, 0);
+        EXPECT_EQ(horizontal ? e.x : e.y, c.target);
+    }
+}
+
 TEST(Enemies, AtAWallAheadWithOpeningsOnBothSidesTheChoiceIsRandomAndItKeepsStraightInTheOpen) {
     int up = 0, down = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {

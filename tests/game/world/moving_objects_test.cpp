@@ -119,6 +119,24 @@ TEST(MovingObjects, AFallingBallCrushesThePlayerInTheLastFivePixels) {
     EXPECT_EQ(c->world.livesLeft, 3);
 }
 
+TEST(MovingObjects, ACrushBlastCentredOnTheRingLeavesTheRingWhole) {
+    // A ball falls into the bottom row and the player gets into that very cell (it was on its way
+    // in when the fall began): the crush blast is centred on the cell below, the border ring.
+    auto s = Scene::make({".o.", "P.."});
+    s->frame({}, 10);  // the ball starts falling towards (2, 2)
+    s->player.playerPosX = s->player.playerPosY = 100;
+    s->player.playerX = s->player.playerY = 100;
+    s->frame({}, 10);
+    EXPECT_EQ(s->world.livesLeft, 2);
+    ASSERT_EQ(s->world.explosions.count, 1);
+    EXPECT_EQ(s->world.explosions[0].row, 3);
+    const std::int32_t bottomRow[5] = {tile::kBorderBottomLeft, tile::kBorderHorizontal, tile::kBorderHorizontal,
+                                       tile::kBorderHorizontal, tile::kBorderBottomRight};
+    for (int c = 0; c <= 4; ++c) EXPECT_EQ(s->at(c, 3), bottomRow[c]) << "column " << c;
+    EXPECT_EQ(s->at(0, 2), tile::kBorderVertical);
+    EXPECT_EQ(s->at(4, 2), tile::kBorderVertical);
+}
+
 TEST(MovingObjects, FallingChargesBlowUpWhereTheyLandOnSomethingOnly) {
     struct Case {
         const char* what;

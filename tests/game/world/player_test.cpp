@@ -10,6 +10,7 @@ namespace {
 
 using test::hold;
 using test::Scene;
+using test::tileOfChar;
 
 // Frames of 1 ms until the player stands again; the number of frames it took.
 int untilStanding(Scene& s, const PlayerControls& c = {}) {
@@ -197,7 +198,41 @@ TEST(Player, ABounceTileHurtsAndThrowsTwoCellsButNeverIntoTheRing) {
     EXPECT_EQ(edge->at(4, 2), tile::kBorderVertical);
 }
 
-TEST(Player, BlowersDriftThePlayerWithinReachAndStopAtTheLastColumn) {
+TEST(Player, ABounceTileThatWouldThrowIntoTheRingIsAPlainCell) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> map;
+        char pad;
+        int away;            // a direction away from the ring
+        int col, row;        // where that step ends
+    };
+    const Case cases[] = {
+        {"24 in the top row", {"P", "."}, 'U', kDirDown, 1, 2},
+        {"25 in the bottom row", {".", "P"}, 'D', kDirUp, 1, 1},
+        {"26 in the first column", {"P."}, '{', kDirRight, 2, 1},
+        {"23 in the last column", {".P"}, '}', kDirLeft, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = Scene::make(c.map);
+        const int col = s->player.col(), row = s->player.row();
+        s->put(col, row, c.pad);
+        const double x = s->player.playerPosX, y = s->player.playerPosY;
+        s->frames(300, {}, 1);
+        EXPECT_EQ(s->world.livesLeft, 3);
+        EXPECT_FALSE(s->player.playerHit);
+        EXPECT_EQ(s->world.explosions.count, 0);
+        EXPECT_EQ(s->player.moveState, kStanding);
+        EXPECT_EQ(s->player.playerPosX, x);
+        EXPECT_EQ(s->player.playerPosY, y);
+        untilStanding(*s, hold(c.away));
+        EXPECT_EQ(s->player.col(), c.col);
+        EXPECT_EQ(s->player.row(), c.row);
+        EXPECT_EQ(s->at(col, row), tileOfChar(c.pad)) << "the pad stays";
+    }
+}
+
+TEST(Player, BlowersDriftThePlayerWithinReachAndStopAtTheEdgeOfTheRing) {
     struct Case {
         const char* what;
         std::vector<std::string> map;
@@ -218,9 +253,16 @@ TEST(Player, BlowersDriftThePlayerWithinReachAndStopAtTheLastColumn) {
         s->frame({}, 10);
         EXPECT_DOUBLE_EQ(s->player.playerPosX - x, c.dx) << c.what;
     }
+    // The drift keeps no cell centre: it stops only where the player would leave the playable
+    // cells, at the last pixel of the last column or the first pixel of the first.
     auto s = Scene::make({".....", ".....", ".....", "R..P."});
     for (int i = 0; i < 200; ++i) s->frame({}, 10);
-    EXPECT_EQ(s->player.playerPosX, 40 * 5 + 20) << "held at the centre of the last column";
+    EXPECT_EQ(s->player.playerPosX, 239.0);
+    EXPECT_EQ(s->player.col(), 5);
+    auto left = Scene::make({"......", "......", "......", ".P.L.."});
+    for (int i = 0; i < 200; ++i) left->frame({}, 10);
+    EXPECT_EQ(left->player.playerPosX, 40.0);
+    EXPECT_EQ(left->player.col(), 1);
 }
 
 TEST(Player, BombsAreLaidWithCtrlAloneOncePerCell) {

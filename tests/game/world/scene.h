@@ -13,7 +13,7 @@
 #include "game/shell/shell_state.h"
 #include "game/world/grid_access.h"
 #include "game/world/tile_animation.h"
-#include "game/world/world_step.h"
+#include "game/play/play_step.h"
 #include "levelsfile/tile_catalogue.h"
 
 namespace qm::test {

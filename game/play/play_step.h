@@ -1,4 +1,4 @@
-// One playing frame on plain values: the world's advance in its fixed order, and the ending tests; each reports what happened as events.
+// One playing frame on plain values: the world's advance in its fixed order with the player's move, and the ending tests; each reports what happened as events.
 #pragma once
 
 #include "game/player/player_controls.h"

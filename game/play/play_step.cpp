@@ -1,5 +1,5 @@
-// One playing frame on plain values: the world's advance in its fixed order, and the ending tests; each reports what happened as events.
-#include "game/world/world_step.h"
+// One playing frame on plain values: the world's advance in its fixed order with the player's move, and the ending tests; each reports what happened as events.
+#include "game/play/play_step.h"
 
 #include "game/player/player_motion.h"
 #include "game/world/blasts.h"
