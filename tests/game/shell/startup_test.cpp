@@ -428,7 +428,7 @@ TEST(Startup, ARosterThatIsAFolderAFifoOrADeviceIsToldAtStart) {
         TestGame t;
         ASSERT_TRUE(formCreate(t.game, folder.dir())) << c.kind;
         EXPECT_EQ(t.game.state.roster.rosterCount, 0);
-        const std::string notice = allNotices(t.game.state.messages);
+        const std::string notice = startupNoticeText(t.game);
         EXPECT_NE(notice.find(std::string("playersnames.grf cannot be read (") + c.reason +
                               "): players will not be saved"),
                   std::string::npos)
@@ -471,7 +471,7 @@ TEST(Startup, ASaveWhoseFolderCannotBeFlushedHasGoneThroughAndKeepsTheDamagedCop
     ASSERT_TRUE(formCreate(t.game, folder.dir()));
     EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText()) << "the defaults are in place";
     EXPECT_EQ(folder.read("Quillmoor.Cfg.damaged"), damagedConfig) << "so the kept copy is the only one left";
-    const std::string notice = allNotices(t.game.state.messages);
+    const std::string notice = startupNoticeText(t.game);
     EXPECT_NE(notice.find("kept as Quillmoor.Cfg.damaged, defaults used"), std::string::npos) << notice;
     EXPECT_NE(notice.find("could not be flushed"), std::string::npos) << notice;
 
