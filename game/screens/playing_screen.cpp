@@ -44,6 +44,13 @@ PlayerControls playerControls(const Game& game) {
 
 }  // namespace
 
+void restartLevel(Game& game) {
+    // Out of play, the reset clears the level's endings as a return to the menu would.
+    game.state.world.levelInPlay = false;
+    frontEndReset(game);
+    switchState(game, ScreenId::StartLevel);
+}
+
 bool startLevel(Game& game, int k, std::string& error) {
     GameState& st = game.state;
     const std::uint64_t seed = game.services.window.clockMs();
@@ -124,6 +131,11 @@ void renderPlayfield(Game& game, int lag) {
 void playingProc(Game& game, int lag) {
     GameState& st = game.state;
     InputFlags& in = st.input;
+    // A level already won keeps its win; any other may start afresh, paused, dying or given up.
+    if (in.restartRequested && !st.world.endings.levelWon) {
+        restartLevel(game);
+        return;
+    }
     const PlaySettings settings = playSettings(game);
     if (!in.paused) {
         const WorldEvents events = advanceWorld(st.world, st.player, st.random, playerControls(game), settings, lag);

@@ -11,7 +11,11 @@ struct Game;
 // on screen and the main menu comes back.
 void startLevelProc(Game& game, int lag);
 // Screen 9: advances the world unless paused, draws the playfield and runs the ending tests.
+// The restart key starts the level afresh, unless it is already won.
 void playingProc(Game& game, int lag);
+// The level being played starts again at once, as when the main menu starts it: not a death and
+// not a win, and the player's progress stays as it is.
+void restartLevel(Game& game);
 // The front-end reset's part of play: the endings and the player's step and hit go back to
 // their start values, except that an ending already under way in a level still in play is kept.
 void playingReset(Game& game);

@@ -5,8 +5,8 @@
 
 namespace qm {
 
-// Edge flags (escPressed, upPressed, downPressed, keyA, keySemicolon, keyPeriod, mouseMoved)
-// last one frame: the frame driver clears them after the screen ran. The others are states
+// Edge flags (escPressed, upPressed, downPressed, keyA, keySemicolon, keyPeriod, mouseMoved,
+// restartRequested) last one frame: the frame driver clears them after the screen ran. The others are states
 // that the handlers, the screens or the front-end reset change.
 struct InputFlags {
     bool paused = false;
@@ -27,6 +27,8 @@ struct InputFlags {
     bool helpRequested = false;
     int infoPage = 1;              // the information page to show; F1 asks for page 7
     bool charSelectRequested = false;
+    bool restartRequested = false;  // the restart key (Backspace): the playing screen starts the level afresh
+    bool restartKeyHeld = false;    // a held key repeats its key down; only the first one restarts
     char lastChar = 0;
     bool keyA = false;
     bool keySemicolon = false;
