@@ -1,11 +1,13 @@
 // Screen 9, playing a level, and screen 5, which starts one.
 #include "game/screens/playing_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/file_io.h"
 #include "game/game.h"
 #include "game/levels/level_loading.h"
+#include "game/screens/caption_band.h"
 #include "game/screens/main_menu.h"
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
@@ -40,6 +42,29 @@ PlayerControls playerControls(const Game& game) {
     c.ctrlHeld = game.state.input.ctrlHeld;
     c.isEddie = game.state.settings.isEddie;
     return c;
+}
+
+// The level's number and name on a dark band across the top of the playfield.
+void drawLevelTitle(Game& game) {
+    Surface& surface = game.services.surface;
+    darkenBand(surface, kLevelTitleY, 58);
+    outlinedTextCentred(surface, kLevelTitleY + 6, "Level " + std::to_string(game.state.levels.selectedLevel),
+                        FontSpec{"Arial", 12}, rgb(255, 216, 96));
+    outlinedTextCentred(surface, kLevelTitleY + 24, game.state.world.header.levelName, FontSpec{"Arial", 20},
+                        rgb(255, 255, 255));
+}
+
+// A win ends the level: its time becomes the player's best when it beats it. Only players of
+// the roster keep times, and only in a game that keeps its player files.
+void recordBestTime(Game& game) {
+    GameState& st = game.state;
+    st.playing.newBest = false;
+    const Roster& roster = st.roster;
+    if (!st.shell.savesPlayerFiles || roster.currentPlayer < 1 || roster.currentPlayer > roster.rosterCount) return;
+    // A time is whole milliseconds, and 0 stands for none: a win in the very first frame counts as 1.
+    const double ms = std::clamp(st.world.endings.winElapsedMs, 1.0, 2147483647.0);
+    st.playing.newBest = recordWin(st.bestTimes, roster.currentPlayer, st.levels.selectedLevel,
+                                   static_cast<std::int32_t>(ms));
 }
 
 }  // namespace
@@ -97,6 +122,9 @@ void startLevelProc(Game& game, int /*lag*/) {
     // F1 or 'c' pressed in the menus asked for nothing: only those pressed during play count.
     in.helpRequested = false;
     in.charSelectRequested = false;
+    PlayingState& playing = game.state.playing;
+    playing = PlayingState{};
+    playing.levelTitleShown = true;
     switchState(game, ScreenId::Playing);
 }
 
@@ -137,19 +165,28 @@ void playingProc(Game& game, int lag) {
         return;
     }
     const PlaySettings settings = playSettings(game);
+    PlayingState& playing = st.playing;
     if (!in.paused) {
         const WorldEvents events = advanceWorld(st.world, st.player, st.random, playerControls(game), settings, lag);
         game.services.sprites.clean();
         applyWorldEvents(game, events);
+        if (playing.levelTitleShown) {
+            playing.levelTitleMs += lag;
+            if (playing.levelTitleMs >= kLevelTitleMs || st.player.moveState != kStanding) playing.levelTitleShown = false;
+        }
     }
     renderPlayfield(game, lag);
+    if (playing.levelTitleShown) drawLevelTitle(game);
 
     EndingRequests requests{in.escPressed, in.paused};
     const WorldEvents endings = checkEndings(st.world, st.player, st.random, requests, settings, lag);
     in.escPressed = requests.escPressed;
     in.paused = requests.paused;
     applyWorldEvents(game, endings);
-    if (endings.ended) switchState(game, ScreenId::Outcome);
+    if (endings.ended) {
+        if (*endings.ended == LevelOutcome::Made) recordBestTime(game);
+        switchState(game, ScreenId::Outcome);
+    }
     if (in.charSelectRequested) {
         in.paused = false;
         switchState(game, ScreenId::CharSelect);

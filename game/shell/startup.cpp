@@ -8,6 +8,7 @@
 
 #include "common/file_io.h"
 #include "game/shell/anim_tables.h"
+#include "game/shell/best_times_file.h"
 #include "game/shell/data_check.h"
 #include "game/shell/messages.h"
 #include "game/shell/roster_file.h"
@@ -91,6 +92,7 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
 
     game.state.roster = Roster{};
     std::string rosterNotice = loadRosterFile(game);
+    std::string bestTimesNotice = loadBestTimesFile(game);
 
     game.state.settings.isEddie = true;
     game.state.settings.tipsEnabled = true;
@@ -138,10 +140,11 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
         }
     }
     // Told on the title menu, where the player has time to read them.
-    for (MessageId first : {MessageId::RosterDamaged, MessageId::ConfigDamaged}) {
-        const std::string& notice = first == MessageId::RosterDamaged ? rosterNotice : configNotice;
-        for (int number : writeNotice(game, first, notice)) shell.startupNotices.push_back(number);
-    }
+    const std::pair<MessageId, const std::string*> notices[] = {{MessageId::RosterDamaged, &rosterNotice},
+                                                                {MessageId::ConfigDamaged, &configNotice},
+                                                                {MessageId::BestTimesDamaged, &bestTimesNotice}};
+    for (const auto& [first, notice] : notices)
+        for (int number : writeNotice(game, first, *notice)) shell.startupNotices.push_back(number);
 
     game.state.splash.splashSoundPlayed = false;
     shell.rosterOnDisk = formatRoster(game.state.roster);
@@ -153,8 +156,16 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
 void formClose(Game& game) {
     if (!game.state.shell.created) return;
     std::string error, warning;
-    if (!saveRosterFile(game, error, warning)) game.services.window.showErrorBox(error);
-    else if (!warning.empty()) game.services.window.showErrorBox(warning);
+    if (game.state.shell.savesPlayerFiles) {
+        if (!saveRosterFile(game, error, warning)) game.services.window.showErrorBox(error);
+        else if (!warning.empty()) game.services.window.showErrorBox(warning);
+        // Only when they changed: a player who has won no level yet gets no file.
+        const std::string bestTimes = formatBestTimes(timesToSave(game.state.bestTimes, game.state.roster));
+        if (bestTimes != game.state.shell.bestTimesOnDisk) {
+            if (!saveBestTimesFile(game, error, warning)) game.services.window.showErrorBox(error);
+            else if (!warning.empty()) game.services.window.showErrorBox(warning);
+        }
+    }
     if (!saveConfigFile(game, error, warning)) game.services.window.showErrorBox(error);
     else if (!warning.empty()) game.services.window.showErrorBox(warning);
 }

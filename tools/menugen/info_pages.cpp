@@ -244,7 +244,7 @@ Canvas pageMenus(const Fonts& fonts) {
     keycap(c, fonts, kLeft + 66, y, "DOWN");
     y = entry(y, "Choosing a level",
               "Use the arrows beside the levels, or the Up and Down keys. Levels in red are still locked: win "
-              "the level before them first.") + 22;
+              "the level before them first. Your best time for the level shows below the list.") + 22;
     c.over(bottomButton(fonts, false, false), int(kLeft) - 1, int(y) + 2);
     c.over(bottomButton(fonts, true, false), int(kLeft) + 54, int(y) + 2);
     entry(y, "Play or go back",

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/screens/playing_screen.h"
 #include "tests/game/world/play_fixture.h"
 
 namespace qm {
@@ -81,6 +82,7 @@ TEST(Restart, BackspaceStartsTheLevelAfreshAsTheMenuWouldWithoutBlastBannerOrMen
         EXPECT_FALSE(play.state().input.paused);
         EXPECT_EQ(play.state().levels.selectedLevel, 2);
         EXPECT_EQ(play.state().roster.playerProgress[1], 2) << "neither a death nor a win";
+        EXPECT_TRUE(play.state().playing.levelTitleShown) << "the level's title shows again";
     }
 }
 

@@ -228,5 +228,19 @@ TEST(HeadlessRun, ALevelRestartedInTheGameReplaysFromTheRestartToTheSameWorld) {
     EXPECT_TRUE(replay.state().world == game.state.world) << "the same grid, lists and counters";
 }
 
+TEST(HeadlessRun, ARunBeyondTheOutcomeWritesNoPlayerFile) {
+    GameFolder folder;
+    SimOptions options = levelOne();
+    options.dataDir = folder.dir();
+    HeadlessRun run(1);
+    std::string error;
+    ASSERT_TRUE(run.open(options, error)) << error;
+    // Given up at once, the outcome over, and on into the main menu.
+    run.run(script("1 16\n1 16 E\n300 16\n"));
+    ASSERT_EQ(run.state().shell.screen, ScreenId::MainMenu);
+    EXPECT_FALSE(std::filesystem::exists(folder.dir() + "playersnames.grf"));
+    EXPECT_FALSE(std::filesystem::exists(folder.dir() + "besttimes.txt"));
+}
+
 }  // namespace
 }  // namespace qm
