@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "game/game.h"
+#include "game/levels/level_files.h"
 #include "game/levels/level_loading.h"
 #include "game/screens/caption_band.h"
 #include "game/screens/main_menu.h"
@@ -15,9 +16,6 @@
 #include "game/world/playfield_drawing.h"
 #include "game/world/tile_animation.h"
 #include "game/play/play_step.h"
-#include "levelsfile/levels_reader.h"
-#include "levelsfile/tile_set_name.h"
-#include "platform/data_package.h"
 
 namespace qm {
 
@@ -81,27 +79,14 @@ bool startLevel(Game& game, int k, std::string& error) {
     const std::uint64_t seed = game.services.window.clockMs();
     st.random.seed(seed);
     // The game reads the levels file of its data folder; a headless run may name another one by its path.
-    const std::string& name = st.levels.levelsFileName;
-    const std::string path = name.find('/') == std::string::npos ? findFileNoCase(st.shell.dataDir, name) : name;
-    LevelRecord level;
-    if (!loadLevel(path, k, level, error)) return false;
-    std::string why;
-    if (!levelFitsWorld(level, why)) {
-        error = path + ": level " + std::to_string(k) + ": " + why;
-        return false;
+    const std::string path = levelsFilePath(st.shell.dataDir, st.levels.levelsFileName);
+    LevelToPlay read;
+    if (!readLevelToPlay(st.shell.dataDir, path, k, st.world.loadedTileSet, read, error)) return false;
+    if (read.tiles) {
+        game.services.patratele = std::move(*read.tiles);
+        st.world.loadedTileSet = read.level.tileSetFile;
     }
-    if (level.tileSetFile != st.world.loadedTileSet) {
-        // A tile set is a file of the data folder, named without any folder.
-        if (!isTileSetFileName(level.tileSetFile)) {
-            error = notATileSetFileNameMessage(path, k, level.tileSetFile);
-            return false;
-        }
-        DataPackage package;
-        if (!loadDataPackage(findFileNoCase(st.shell.dataDir, level.tileSetFile), package, error)) return false;
-        game.services.patratele = std::move(package.pictures);
-        st.world.loadedTileSet = level.tileSetFile;
-    }
-    loadLevelIntoWorld(st.world, st.player, level, tilePictureInfo(game.services.patratele), animTables(game),
+    loadLevelIntoWorld(st.world, st.player, read.level, tilePictureInfo(game.services.patratele), animTables(game),
                        st.random);
     st.world.startSeed = seed;
     return true;
