@@ -65,6 +65,11 @@ void outcomeProc(Game& game, int lag) {
     world.levelInPlay = false;
     frontEndReset(game);
     world.endings.outcomeMs = 0;
+    // A level played from the command line ends the program with its outcome.
+    if (game.state.shell.endsAfterLevel) {
+        switchState(game, ScreenId::LeaveGame);
+        return;
+    }
     switchState(game, ScreenId::MainMenu);
     if (outcome == LevelOutcome::Made) {
         Roster& roster = game.state.roster;

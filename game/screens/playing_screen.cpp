@@ -78,7 +78,8 @@ bool startLevel(Game& game, int k, std::string& error) {
     GameState& st = game.state;
     const std::uint64_t seed = game.services.window.clockMs();
     st.random.seed(seed);
-    // The game reads the levels file of its data folder; a headless run may name another one by its path.
+    // The game reads the levels file of its data folder; a level played from the command line
+    // (or the simulator) names another one by its path.
     const std::string path = levelsFilePath(st.shell.dataDir, st.levels.levelsFileName);
     LevelToPlay read;
     if (!readLevelToPlay(st.shell.dataDir, path, k, st.world.loadedTileSet, read, error)) return false;
@@ -95,6 +96,12 @@ bool startLevel(Game& game, int k, std::string& error) {
 void startLevelProc(Game& game, int /*lag*/) {
     std::string error;
     if (!startLevel(game, game.state.levels.selectedLevel, error)) {
+        // A level played from the command line has no menu to come back to.
+        if (game.state.shell.endsAfterLevel) {
+            game.services.window.showErrorBox(error);
+            switchState(game, ScreenId::LeaveGame);
+            return;
+        }
         // The menu comes back as when it is entered, its panels sliding in and its choice undone,
         // so that it waits for the player instead of starting the same level again.
         mainMenuReset(game);

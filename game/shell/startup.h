@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/shell/play_command.h"
 
 namespace qm {
 
@@ -11,7 +12,11 @@ namespace qm {
 // false after an error box when a data file is missing or damaged; then nothing is set up and
 // no state is entered. The roster, the best times and the settings are read from, and later
 // saved into, `filesDir` ("" for the data folder itself).
-bool formCreate(Game& game, const std::string& dataDir, const std::string& filesDir = "");
+// With a `play` request (checked by checkPlayRequest) the game plays that level at once instead:
+// the levels file is the one named, the player is the default one, the roster and the best times
+// are neither read nor written, and the game closes after the level's outcome.
+bool formCreate(Game& game, const std::string& dataDir, const std::string& filesDir = "",
+                const PlayRequest* play = nullptr);
 
 // The player's sprite in the sprite engine: drawn between the second and the top layer of cells.
 void createPlayerSprite(Services& services);

@@ -49,11 +49,11 @@ inline void writePlayers(const TestDataFolder& folder, const std::vector<std::st
 // run by hand.
 class LevelSession {
 public:
-    explicit LevelSession(const TestDataFolder& folder) {
+    explicit LevelSession(const TestDataFolder& folder, const PlayRequest* play = nullptr) {
         std::error_code ec;
         std::filesystem::copy_file(QM_TEST_FONT, folder.path("LiberationSans-Regular.ttf"),
                                    std::filesystem::copy_options::skip_existing, ec);
-        created = formCreate(t_->game, folder.dir());
+        created = formCreate(t_->game, folder.dir(), "", play);
     }
 
     Game& game() { return t_->game; }
