@@ -96,16 +96,7 @@ int build(const std::string& textPath, const std::string& out) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    switch (qm::infoRequest(args)) {
-    case qm::InfoRequest::Help:
-        std::printf("%s%s", kUsage, kHelp);
-        return 0;
-    case qm::InfoRequest::Version:
-        std::printf("%s\n", qm::versionLine("levtool").c_str());
-        return 0;
-    case qm::InfoRequest::None:
-        break;
-    }
+    if (qm::answerInfoRequest(args, "levtool", std::string(kUsage) + kHelp)) return 0;
     if (args.size() == 2 && args[0] == "info") return info(args[1]);
     if (args.size() == 2 && args[0] == "dump") return dump(args[1], "");
     if (args.size() == 4 && args[0] == "dump" && args[2] == "-o") return dump(args[1], args[3]);
