@@ -88,8 +88,9 @@ bool SdlApp::open(const std::string& title, std::string& error) {
         error = "there is no display to open the game window on";
         return false;
     }
-    // The game runs without a joystick when the system has no joystick support.
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    // Pads that SDL's controller layer knows play through it, other devices as joysticks; the
+    // game runs without either when the system has no joystick support.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     return window_.create(title, error);
 }
 
