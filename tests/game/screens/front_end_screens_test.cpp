@@ -260,22 +260,24 @@ TEST(InfoPages, PagesTurnWithTheKeysAndTheArrowsButNotBetweenTheArrows) {
     struct Case {
         const char* what;
         int page;
-        bool pageUp, pageDown;
+        Key key;     // held down; Key::Other: none
         int clickY;  // 0: no click
         int newPage;
         int clicks;  // "click" sounds
     };
-    for (const Case& c : {Case{"Page Down", 3, false, true, 0, 4, 1}, Case{"Page Up", 3, true, false, 0, 2, 1},
-                          Case{"back arrow", 3, false, false, 410, 2, 1},
-                          Case{"forward arrow", 3, false, false, 445, 4, 1},
-                          Case{"between the arrows", 3, false, false, 428, 3, 0},
-                          Case{"back arrow on page 1", 1, false, false, 410, 1, 1},
-                          Case{"Page Down on page 7", 7, false, true, 0, 7, 1},
-                          Case{"Page Up and the forward arrow together", 3, true, false, 445, 3, 2}}) {
+    for (const Case& c : {Case{"Page Down", 3, Key::PageDown, 0, 4, 1}, Case{"Page Up", 3, Key::PageUp, 0, 2, 1},
+                          Case{"Right", 3, Key::Right, 0, 4, 1}, Case{"Left", 3, Key::Left, 0, 2, 1},
+                          Case{"back arrow", 3, Key::Other, 410, 2, 1},
+                          Case{"forward arrow", 3, Key::Other, 445, 4, 1},
+                          Case{"between the arrows", 3, Key::Other, 428, 3, 0},
+                          Case{"back arrow on page 1", 1, Key::Other, 410, 1, 1},
+                          Case{"Left on page 1", 1, Key::Left, 0, 1, 1},
+                          Case{"Page Down on page 7", 7, Key::PageDown, 0, 7, 1},
+                          Case{"Right on page 7", 7, Key::Right, 0, 7, 1},
+                          Case{"Page Up and the forward arrow together", 3, Key::PageUp, 445, 3, 2}}) {
         SCOPED_TRACE(c.what);
         Pages run(c.page);
-        if (c.pageUp) run.next().keyDown(Key::PageUp, {});
-        if (c.pageDown) run.next().keyDown(Key::PageDown, {});
+        if (c.key != Key::Other) run.next().keyDown(c.key, {});
         if (c.clickY) run.click(90, c.clickY);
         run.frame();
         EXPECT_EQ(run.g.state.input.infoPage, c.newPage);
