@@ -16,6 +16,7 @@ constexpr int kMurphy = 2;
 constexpr Color kHighlight = rgb(255, 220, 90);
 constexpr int kHighlightGap = 2;    // pixels between a picture and its frame
 constexpr int kHighlightWidth = 3;
+constexpr int kHighlightRadius = 12;
 
 // The picture a click at the pointer would choose: Eddie, Murphy, or none (outside, or the gap).
 int pictureUnderPointer(const InputFlags& in) {
@@ -53,7 +54,7 @@ void moveHighlight(Game& game, CharSelectState& c) {
     }
 }
 
-// A frame around the highlighted picture, its corners left open.
+// A frame with rounded corners around the highlighted picture, as its card is rounded.
 void drawHighlight(Game& game, const CharSelectState& c) {
     const char* name = c.charHighlight == kEddie ? "ballmeniu" : "qomeniu";
     const PictureItem* picture = game.services.meniulist.find(name);
@@ -63,11 +64,25 @@ void drawHighlight(Game& game, const CharSelectState& c) {
     const int w = picture->patternWidth + 2 * (kHighlightGap + kHighlightWidth);
     const int h = picture->patternHeight + 2 * (kHighlightGap + kHighlightWidth);
     const int t = kHighlightWidth;
+    const int r = kHighlightRadius;
     Surface& s = game.services.surface;
-    s.fillRect(x + t, y, w - 2 * t, t, kHighlight);
-    s.fillRect(x + t, y + h - t, w - 2 * t, t, kHighlight);
-    s.fillRect(x, y + t, t, h - 2 * t, kHighlight);
-    s.fillRect(x + w - t, y + t, t, h - 2 * t, kHighlight);
+    s.fillRect(x + r, y, w - 2 * r, t, kHighlight);
+    s.fillRect(x + r, y + h - t, w - 2 * r, t, kHighlight);
+    s.fillRect(x, y + r, t, h - 2 * r, kHighlight);
+    s.fillRect(x + w - t, y + r, t, h - 2 * r, kHighlight);
+    // The corners: the pixels whose centres lie on a ring t wide inside a circle of radius r.
+    for (int dy = 0; dy < r; ++dy) {
+        for (int dx = 0; dx < r; ++dx) {
+            const double ox = r - dx - 0.5;
+            const double oy = r - dy - 0.5;
+            const double d2 = ox * ox + oy * oy;
+            if (d2 > double(r) * r || d2 <= double(r - t) * (r - t)) continue;
+            s.fillRect(x + dx, y + dy, 1, 1, kHighlight);
+            s.fillRect(x + w - 1 - dx, y + dy, 1, 1, kHighlight);
+            s.fillRect(x + dx, y + h - 1 - dy, 1, 1, kHighlight);
+            s.fillRect(x + w - 1 - dx, y + h - 1 - dy, 1, 1, kHighlight);
+        }
+    }
 }
 
 void slideIn(CharSelectState& c, int lag) {
@@ -141,15 +156,15 @@ void charSelectProc(Game& game, int lag) {
     drawMenuPicture(game, "m2", 37, 20);
     drawMenuPicture(game, "sm", 30, 20);
     drawMenuPicture(game, "bomba", 469, 13);
-    drawMenuPicture(game, "ballmeniu", c.eddieSlideX, 200);
-    drawMenuPicture(game, "qomeniu", c.murphySlideX, 200);
-    drawMenuPicture(game, "selectyourcharacter", 120, c.charTitleY);
-
+    // The highlight lies behind the pictures: it shows around the rounded corners of the card.
     const bool waiting = c.eddieIn && c.murphyIn && c.charChoice == 0;
     if (waiting) {
         moveHighlight(game, c);
         if (c.charHighlight > 0) drawHighlight(game, c);
     }
+    drawMenuPicture(game, "ballmeniu", c.eddieSlideX, 200);
+    drawMenuPicture(game, "qomeniu", c.murphySlideX, 200);
+    drawMenuPicture(game, "selectyourcharacter", 120, c.charTitleY);
 
     in.clickThisFrame = bits.isSet(InputBit::Button1);
     if (in.clickThisFrame) bits.clear(InputBit::Button1);

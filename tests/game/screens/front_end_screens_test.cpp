@@ -225,7 +225,7 @@ TEST(CharSelect, KeysChooseOnlyOnceThePicturesHaveArrivedAndTheChoiceLeadsOnAsAC
     EXPECT_EQ(run.screen(), ScreenId::StartLevel);
 }
 
-TEST(CharSelect, TheHighlightIsAFrameAroundThePictureWithOpenCorners) {
+TEST(CharSelect, TheHighlightIsAFrameWithRoundedCornersAroundThePicture) {
     constexpr std::uint32_t kFrame = 0xFFDC5A;
     Choice run;
     run.g.state.settings.isEddie = true;
@@ -239,7 +239,7 @@ TEST(CharSelect, TheHighlightIsAFrameAroundThePictureWithOpenCorners) {
     EXPECT_EQ(run.pixel(230, 195), kFrame);
     EXPECT_EQ(run.pixel(230, 299), kFrame);
     EXPECT_EQ(run.pixel(284, 250), kFrame);
-    EXPECT_EQ(run.pixel(183, 195), colourOf("background")) << "an open corner";
+    EXPECT_EQ(run.pixel(183, 195), colourOf("background")) << "outside the rounded corner";
     EXPECT_EQ(run.pixel(336, 250), colourOf("background"));
     take(run, Step::Right);
     EXPECT_EQ(run.pixel(183, 250), colourOf("background"));
