@@ -6,8 +6,9 @@
 namespace qm {
 
 // Edge flags (escPressed, upPressed, downPressed, leftPressed, rightPressed, deletePressed,
-// keyA, keyE, keySemicolon, keyPeriod, mouseMoved) last one frame: the frame driver clears them after the screen ran. The others are states
-// that the handlers, the screens or the front-end reset change.
+// keyA, keyE, keySemicolon, keyPeriod, mouseMoved) last one frame: the frame driver clears them
+// after the screen ran. The others are states that the handlers, the screens or the front-end
+// reset change.
 struct InputFlags {
     bool paused = false;
     bool showFps = false;
