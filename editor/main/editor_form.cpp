@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/main/mouse_editing.h"
+#include "editor/main/store_edits.h"
 #include "platform/data_package.h"
 
 namespace qm {
@@ -39,6 +40,9 @@ void EditorForm::setPointerHidden(bool hidden) {
 
 void EditorForm::setFileClosed() {
     state_.fileOpen = false;
+    // The changes of the file closed can no longer be undone.
+    state_.stroke = {};
+    state_.history.clear();
     setPointerHidden(false);
 }
 
@@ -76,9 +80,11 @@ void EditorForm::mouseDown(MouseButton button, int x, int y) {
     if (button == MouseButton::Right) canvas.rightHeld = true;
     if (x > kLevelViewWidth) pressPalette(canvas, x, y);
     // The press position itself is not stored: the paint goes where the last move left the pointer.
-    if (canvas.leftHeld && x < kLevelViewWidth && state_.hasCurrentLevel())
+    if (canvas.leftHeld && x < kLevelViewWidth && state_.hasCurrentLevel()) {
+        beginStroke(state_, state_.currentLevel, "paint");
         paintStep(state_.store.level(state_.currentLevel), canvas.selectedCode(), targetCell(canvas),
                   PaintMode::Press, PictureWidths::of(state_.tiles));
+    }
 }
 
 void EditorForm::mouseMove(int x, int y) {
@@ -88,6 +94,8 @@ void EditorForm::mouseMove(int x, int y) {
     canvas.mouseY = y;
     canvas.pointerInside = x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
     if (x >= kLevelViewWidth || !state_.hasCurrentLevel()) return;
+    if (canvas.leftHeld || canvas.rightHeld)
+        beginStroke(state_, state_.currentLevel, canvas.leftHeld ? "paint" : "erase");
     EditorLevel& level = state_.store.level(state_.currentLevel);
     if (canvas.leftHeld)
         paintStep(level, canvas.selectedCode(), targetCell(canvas), PaintMode::Drag, PictureWidths::of(state_.tiles));
@@ -97,6 +105,8 @@ void EditorForm::mouseMove(int x, int y) {
 void EditorForm::mouseUp(MouseButton button) {
     if (button == MouseButton::Left) state_.canvas.leftHeld = false;
     if (button == MouseButton::Right) state_.canvas.rightHeld = false;
+    // A stroke ends when the last button is let go: one step of the history.
+    if (!state_.canvas.leftHeld && !state_.canvas.rightHeld) finishStroke(state_);
 }
 
 void EditorForm::mouseLeave() {

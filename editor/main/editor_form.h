@@ -75,6 +75,16 @@ public:
     void importFromClassic();
     void importFromOtherLevFile();
     void exitCommand();
+    // The Edit menu: takes the last change of the open file back, or makes the last change taken
+    // back again, showing the level it was made in. A stroke being painted ends first.
+    void undoCommand();
+    void redoCommand();
+    bool canUndo() const { return state_.fileOpen && (state_.history.canUndo() || state_.stroke.open()); }
+    bool canRedo() const { return state_.fileOpen && state_.history.canRedo() && !state_.stroke.open(); }
+    // The menu texts: "Undo paint", "Redo delete level"; plain "Undo", "Redo" with nothing to do.
+    std::string undoText() const;
+    std::string redoText() const;
+
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
     // The window's close box: true when the window may close. Unsaved changes are asked about.
@@ -109,6 +119,8 @@ private:
     // system's, whatever dialogs were cancelled before.
     void showCanvas();
     void showLevelsDialog(bool modal);
+    // Shows what undo or redo brought back: its level on the canvas, with that level's tile set.
+    void showUndoneView(const EditView& view);
     void fail(const std::string& text);
 
     EditorServices& services_;

@@ -1,5 +1,6 @@
 // The editor's menu commands: new, open, save, close, adding and deleting levels, the dialogs and the import.
 #include "editor/main/editor_form.h"
+#include "editor/main/store_edits.h"
 
 #include "levelsfile/levels_reader.h"
 #include "levelsfile/levels_writer.h"
@@ -73,15 +74,18 @@ void EditorForm::newCommand() {
     resetEditingState(state_);
     if (!services_.showCreateNewDialog()) return;
     state_.fileOpen = true;
-    state_.markSaved();  // a new file without levels has nothing to lose yet
+    // The new file without levels is what there is to lose; its first level is a change.
+    state_.history.clear();
+    state_.markSaved();
     state_.dialogOk = false;
     state_.currentLevel = 1;
-    addLevel(state_);
-    showLevelsDialog(true);
-    if (state_.dialogOk)
-        acceptFirstLevel();
-    else
-        withdrawCurrentLevel(state_);
+    {
+        EditGroup group(state_, "add level");
+        addLevel(state_);
+        showLevelsDialog(true);
+        if (!state_.dialogOk) withdrawCurrentLevel(state_);
+    }
+    if (state_.dialogOk) acceptFirstLevel();
 }
 
 bool EditorForm::readIntoStore(const std::string& path) {
@@ -99,6 +103,7 @@ void EditorForm::openFile(const std::string& path) {
     if (!readIntoStore(path)) return;
     state_.filePath = path;
     state_.fileOpen = true;
+    state_.history.clear();
     state_.markSaved();
     state_.dialogOk = false;
     state_.previousLevel = 1;
@@ -117,6 +122,8 @@ void EditorForm::openCommand() {
 }
 
 bool EditorForm::writeStore(const std::string& path) {
+    // A stroke still being painted is saved with the rest, and is a step before the saved state.
+    finishStroke(state_);
     const LevelsFile file = state_.store.toFile();
     std::string error;
     if (!saveLevelsFile(path, file, error)) {
@@ -168,6 +175,7 @@ void EditorForm::addLevelCommand() {
         fail(kNoFileToAdd);
         return;
     }
+    EditGroup group(state_, "add level");
     if (!addLevel(state_)) {
         fail(kStoreFullMessage);
         return;
@@ -191,8 +199,6 @@ void EditorForm::deleteLevelCommand() {
     }
     if (!state_.hasCurrentLevel()) return;  // nothing to delete: the file holds no level
     withdrawCurrentLevel(state_);
-    // Even a file that had only this level since it was saved or created is changed by this.
-    state_.levelDeleted = true;
 }
 
 void EditorForm::editLevelsCommand() {
@@ -228,12 +234,15 @@ void EditorForm::importFromClassic() {
         return;
     }
     classicBuffer_ = std::move(source);
+    EditGroup group(state_, "import level");
     addLevel(state_);
     state_.dialogOk = false;
     importDialog_.show(classicBuffer_);
     services_.showImportDialog();
     if (state_.dialogOk) {
-        translateClassicLevel(classicBuffer_, importDialog_.sourceLevel(), state_.store.level(state_.currentLevel));
+        changeLevel(state_, state_.currentLevel, "import level", [this](EditorLevel& level) {
+            translateClassicLevel(classicBuffer_, importDialog_.sourceLevel(), level);
+        });
         showCanvas();
     } else {
         withdrawCurrentLevel(state_);

@@ -107,11 +107,33 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     file->addAction("E&xit", this, [this] { form_.exitCommand(); });
 
+    buildEditMenu();
+
     QMenu* options = menuBar()->addMenu("Options");
     options->addAction("Edit levels", this, [this] { form_.editLevelsCommand(); });
 
     QMenu* help = menuBar()->addMenu("Help");
     help->addAction("&About...", this, [this] { form_.aboutCommand(); });
+}
+
+void MainWindow::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    QAction* undo = edit->addAction("&Undo", this, [this] { form_.undoCommand(); });
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = edit->addAction("&Redo", this, [this] { form_.redoCommand(); });
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The menu names the steps and greys out what there is none of; its shortcuts always reach
+    // the editor, which does nothing when there is nothing to undo or redo.
+    connect(edit, &QMenu::aboutToShow, this, [this, undo, redo] {
+        undo->setText(QString::fromStdString("&" + form_.undoText()));
+        undo->setEnabled(form_.canUndo());
+        redo->setText(QString::fromStdString("&" + form_.redoText()));
+        redo->setEnabled(form_.canRedo());
+    });
+    connect(edit, &QMenu::aboutToHide, this, [undo, redo] {
+        undo->setEnabled(true);
+        redo->setEnabled(true);
+    });
 }
 
 void MainWindow::centreOnScreen() {
@@ -211,6 +233,12 @@ void MainWindow::showLevelsDialog(bool modal) {
 
 void MainWindow::hideLevelsDialog() {
     if (levels_->isVisible() && !levels_->isModal()) levels_->reject();
+}
+
+void MainWindow::levelsChanged() {
+    if (!levels_->isVisible()) return;
+    form_.levelsDialog().show();
+    levels_->refresh();
 }
 
 void MainWindow::showImportDialog() {

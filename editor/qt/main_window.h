@@ -42,6 +42,7 @@ public:
     bool showCreateNewDialog() override;
     void showLevelsDialog(bool modal) override;
     void hideLevelsDialog() override;
+    void levelsChanged() override;
     void showImportDialog() override;
     void showAboutBox() override;
 
@@ -55,6 +56,7 @@ private slots:
 
 private:
     void buildMenus();
+    void buildEditMenu();
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
 
     EditorForm form_;

@@ -51,6 +51,7 @@ public:
         if (levels) levels(modal);
     }
     void hideLevelsDialog() override { calls.push_back("levels:hide"); }
+    void levelsChanged() override { calls.push_back("levels:changed"); }
     void showImportDialog() override {
         calls.push_back("import");
         if (import) import();

@@ -231,6 +231,58 @@ private slots:
         }
     }
 
+    void undoAndRedoShortcuts() {
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(binFolder(), error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const EditorLevel& level = window.form().state().store.level(1);
+        // A stroke of three cells with the right button on the canvas: one step.
+        QTest::mouseMove(window.canvas(), QPoint(0, 0));
+        QTest::mousePress(window.canvas(), Qt::RightButton, Qt::NoModifier, QPoint(0, 0));
+        for (int x : {0, 40, 80}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, 0), window.canvas()->mapToGlobal(QPointF(x, 0)),
+                             Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(window.canvas(), &move);
+        }
+        QTest::mouseRelease(window.canvas(), Qt::RightButton, Qt::NoModifier, QPoint(80, 0));
+        QCOMPARE(level.cell(1, 3).tile, 15);
+
+        QMenu* edit = nullptr;
+        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+            if (menu->title() == "&Edit") edit = menu;
+        QVERIFY(edit);
+        emit edit->aboutToShow();
+        QCOMPARE(menuAction(window, "&Undo erase") != nullptr, true);
+        QVERIFY(!menuAction(window, "&Redo")->isEnabled());
+        emit edit->aboutToHide();
+
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(level.cell(1, 1).tile, 16);
+        QCOMPARE(level.cell(1, 3).tile, 16);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(level.cell(1, 3).tile, 15);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(level.cell(1, 3).tile, 16);
+        QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(level.cell(1, 2).tile, 15);
+
+        // Undone down to the new file's first level: the levels dialog, open beside the window,
+        // shows the file without it.
+        menuAction(window, "Edit levels")->trigger();
+        QCOMPARE(window.levelsWindow()->list()->rowCount(), 1);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.form().state().store.levelCount(), 0);
+        QCOMPARE(window.levelsWindow()->list()->rowCount(), 0);
+        QVERIFY(!window.form().state().hasUnsavedChanges());
+    }
+
     void importTakesTheChosenLevel() {
         QTemporaryDir folder;
         const QString path = folder.filePath("LEVELS.DAT");
