@@ -28,15 +28,17 @@ std::string EditorForm::redoText() const {
 }
 
 void EditorForm::showUndoneView(const EditView& view) {
-    state_.currentLevel = view.currentLevel;
     state_.previousLevel = view.previousLevel;
-    if (state_.hasCurrentLevel()) {
-        const std::string tileSet = state_.store.level(state_.currentLevel).tileSetFile;
-        if (state_.loadedTileSet != tileSet && loadTileSetNamed(state_, services_, tileSet))
-            state_.loadedTileSet = tileSet;
-        showCanvas();
-    }
+    showLevel(view.currentLevel);
     services_.levelsChanged();
+}
+
+void EditorForm::showLevel(int k) {
+    state_.currentLevel = k;
+    if (!state_.hasCurrentLevel()) return;
+    const std::string tileSet = state_.store.level(k).tileSetFile;
+    if (state_.loadedTileSet != tileSet && loadTileSetNamed(state_, services_, tileSet)) state_.loadedTileSet = tileSet;
+    showCanvas();
 }
 
 }  // namespace qm

@@ -49,7 +49,7 @@ void EditorForm::setFileClosed() {
 void EditorForm::timerTick(int lag) {
     if (state_.fileOpen && state_.hasCurrentLevel()) {
         const EditorLevel& level = std::as_const(state_.store).level(state_.currentLevel);
-        levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag);
+        levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag, canvasMarks());
     } else {
         surface_.fill(0);
         // Nothing on the canvas draws a pointer: the system's comes back (a file without levels).

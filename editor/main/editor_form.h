@@ -9,6 +9,7 @@
 #include "editor/dialogs/classic_source.h"
 #include "editor/main/editor_services.h"
 #include "editor/main/editor_state.h"
+#include "editor/main/level_checking.h"
 #include "platform/frame_timer.h"
 #include "platform/keys.h"
 #include "platform/surface.h"
@@ -85,6 +86,12 @@ public:
     std::string undoText() const;
     std::string redoText() const;
 
+    // "Check level": the level check of the current level, in the check window.
+    void checkLevelCommand();
+    // A warning of the check window was clicked: its level comes on the canvas with the cell it
+    // names selected and in view.
+    void showWarning(int index);
+
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
     // The window's close box: true when the window may close. Unsaved changes are asked about.
@@ -122,6 +129,12 @@ private:
     // Shows what undo or redo brought back: its level on the canvas, with that level's tile set.
     void showUndoneView(const EditView& view);
     void fail(const std::string& text);
+    // Shows level k on the canvas, with its tile set when it names another one.
+    void showLevel(int k);
+    // The check window with these warnings; every line names its level when `allLevels`.
+    void reportWarnings(const std::string& heading, std::vector<CheckedWarning> warnings, bool allLevels);
+    // What the canvas marks over the current level: the start, the selection, the grid.
+    CanvasMarks canvasMarks() const;
 
     EditorServices& services_;
     EditorState state_;
@@ -133,6 +146,8 @@ private:
     LevelsDialog levelsDialog_{state_, services_};
     ImportDialog importDialog_{state_, services_};
     ClassicSource classicBuffer_;
+    TileSetLookup tileSets_;
+    std::vector<CheckedWarning> warnings_;  // what the check window shows
 };
 
 }  // namespace qm

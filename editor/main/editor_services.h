@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -54,6 +55,9 @@ public:
     virtual void levelsChanged() = 0;
     virtual void showImportDialog() = 0;
     virtual void showAboutBox() = 0;
+    // The level check's window, beside the main window: `heading`, then one line per warning; a
+    // click on line i calls EditorForm::showWarning(i).
+    virtual void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) = 0;
 };
 
 }  // namespace qm

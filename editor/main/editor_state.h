@@ -1,8 +1,10 @@
 // The editor's state: the open file's store, the level shown, the view and palette, and the steps the commands share.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "editor/main/cell_area.h"
 #include "editor/main/edit_history.h"
 #include "editor/main/editor_services.h"
 #include "editor/main/level_canvas.h"
@@ -37,6 +39,16 @@ struct EditorState {
         EditView view;
         bool open() const { return level != 0; }
     } stroke;
+
+    // The cells selected in a level (by the selection tool, or to show a warning's cell); drawn
+    // while that level is on the canvas.
+    struct Selection {
+        int level = 0;
+        CellArea area;
+    };
+    std::optional<Selection> selection;
+    // The canvas draws a line between every two cells.
+    bool gridLines = false;
 
     // The current level is one of the file's levels; otherwise the canvas is empty and nothing
     // is painted (a file without levels, or its only level deleted).

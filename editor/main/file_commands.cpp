@@ -124,12 +124,17 @@ void EditorForm::openCommand() {
 bool EditorForm::writeStore(const std::string& path) {
     // A stroke still being painted is saved with the rest, and is a step before the saved state.
     finishStroke(state_);
+    // Every level is checked before the save; the warnings never stop it.
+    std::vector<CheckedWarning> warnings = checkStoreLevels(state_, tileSets_, 1, state_.store.levelCount());
     const LevelsFile file = state_.store.toFile();
     std::string error;
-    if (!saveLevelsFile(path, file, error)) {
-        fail("The levels file was not saved: " + error);
-        return false;
-    }
+    const bool saved = saveLevelsFile(path, file, error);
+    if (!saved) fail("The levels file was not saved: " + error);
+    if (!warnings.empty())
+        reportWarnings(std::string(saved ? "The levels file was saved" : "The levels file was not saved") +
+                           "; the level check warns about its levels. Click a warning to see its cell.",
+                       std::move(warnings), true);
+    if (!saved) return false;
     // The directory now holds the positions the levels were written at.
     state_.store.header.levelOffsets = packedLevelOffsets(file);
     state_.filePath = path;

@@ -19,6 +19,7 @@
 #include "editor/qt/canvas_widget.h"
 #include "editor/qt/create_new_window.h"
 #include "editor/qt/import_window.h"
+#include "editor/qt/level_check_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/qt_text.h"
 #include "editor/qt/window_placement.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow() : form_(*this) {
     createNew_ = new CreateNewWindow(form_, this);
     levels_ = new LevelsWindow(form_, this);
     import_ = new ImportWindow(form_, this);
+    check_ = new LevelCheckWindow(form_, this);
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::frameTick);
@@ -108,6 +110,7 @@ void MainWindow::buildMenus() {
     file->addAction("E&xit", this, [this] { form_.exitCommand(); });
 
     buildEditMenu();
+    buildToolsMenu();
 
     QMenu* options = menuBar()->addMenu("Options");
     options->addAction("Edit levels", this, [this] { form_.editLevelsCommand(); });
@@ -134,6 +137,11 @@ void MainWindow::buildEditMenu() {
         undo->setEnabled(true);
         redo->setEnabled(true);
     });
+}
+
+void MainWindow::buildToolsMenu() {
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    tools->addAction("&Check level", QKeySequence(Qt::CTRL | Qt::Key_K), this, [this] { form_.checkLevelCommand(); });
 }
 
 void MainWindow::centreOnScreen() {
@@ -254,6 +262,10 @@ void MainWindow::showAboutBox() {
     AboutWindow about(aboutPicture(tiles.pictures), this);
     qm::centreOnScreen(about);
     about.exec();
+}
+
+void MainWindow::showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) {
+    check_->showReport(heading, lines);
 }
 
 void MainWindow::frameTick() {

@@ -14,6 +14,7 @@ class AboutWindow;
 class CanvasWidget;
 class CreateNewWindow;
 class ImportWindow;
+class LevelCheckWindow;
 class LevelsWindow;
 
 class MainWindow : public QMainWindow, public EditorServices {
@@ -29,6 +30,7 @@ public:
     LevelsWindow* levelsWindow() const { return levels_; }
     CreateNewWindow* createNewWindow() const { return createNew_; }
     ImportWindow* importWindow() const { return import_; }
+    LevelCheckWindow* levelCheckWindow() const { return check_; }
 
     // EditorServices
     void setCaption(const std::string& caption) override;
@@ -45,6 +47,7 @@ public:
     void levelsChanged() override;
     void showImportDialog() override;
     void showAboutBox() override;
+    void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +60,7 @@ private slots:
 private:
     void buildMenus();
     void buildEditMenu();
+    void buildToolsMenu();
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
 
     EditorForm form_;
@@ -64,6 +68,7 @@ private:
     CreateNewWindow* createNew_ = nullptr;
     LevelsWindow* levels_ = nullptr;
     ImportWindow* import_ = nullptr;
+    LevelCheckWindow* check_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
     bool active_ = true;

@@ -57,6 +57,11 @@ public:
         if (import) import();
     }
     void showAboutBox() override { calls.push_back("about"); }
+    void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) override {
+        calls.push_back("check:" + heading);
+        checkLines = lines;
+    }
+    std::vector<std::string> checkLines;  // the lines the check window shows last
 
 private:
     std::optional<std::string> choose(const char* kind, const FileDialogRequest& request,
