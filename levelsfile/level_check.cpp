@@ -7,6 +7,7 @@
 
 #include "common/file_io.h"
 #include "levelsfile/tile_catalogue.h"
+#include "levelsfile/tile_names.h"
 
 namespace qm {
 
@@ -16,15 +17,6 @@ constexpr int kCellSize = 40;
 
 std::string cellText(int column, int row) {
     return "Column " + std::to_string(column) + ", row " + std::to_string(row);
-}
-
-// "infotron (12)", or "code 90" for a code the catalogue does not know.
-std::string tileText(std::int32_t code) {
-    const TileInfo* info = tileInfo(code);
-    if (!info) return "code " + std::to_string(code);
-    std::string name(info->name);
-    std::replace(name.begin(), name.end(), '_', ' ');
-    return name + " (" + std::to_string(code) + ")";
 }
 
 // The player can start in what it can walk into: infotron, extra life, dust, empty, circuit, bomb.
@@ -72,7 +64,7 @@ std::vector<LevelWarning> checkLevel(const LevelRecord& level, const TileSetDraw
                            std::to_string(width) + " x " + std::to_string(height) + " cells."});
     } else if (const std::int32_t code = at(startColumn, startRow).tile; !startsOn(code)) {
         out.push_back({LevelProblem::StartBlocked, startColumn, startRow,
-                       cellText(startColumn, startRow) + ": the player starts on " + tileText(code) +
+                       cellText(startColumn, startRow) + ": the player starts on " + tileDescription(code) +
                            ", a wall or object it cannot stand in."});
     }
     if (!cellsInUse) return out;
@@ -127,7 +119,7 @@ std::vector<LevelWarning> checkLevel(const LevelRecord& level, const TileSetDraw
               [](const Undrawable& a, const Undrawable& b) { return std::pair(a.row, a.column) < std::pair(b.row, b.column); });
     for (const Undrawable& u : found) {
         const std::int32_t code = at(u.column, u.row).tile;
-        std::string text = cellText(u.column, u.row) + ": " + tileText(code) + " " + u.why;
+        std::string text = cellText(u.column, u.row) + ": " + tileDescription(code) + " " + u.why;
         if (u.cells > 1) text += " (" + std::to_string(u.cells) + " cells like it)";
         out.push_back({LevelProblem::UndrawableTile, u.column, u.row, text + "."});
     }

@@ -1,6 +1,8 @@
 // The level check's commands: on demand for the level shown, before each save for every level, and a warning's cell shown on the canvas.
 #include "common/file_io.h"
 #include "editor/main/editor_form.h"
+#include "editor/main/mouse_editing.h"
+#include "levelsfile/tile_names.h"
 
 namespace qm {
 
@@ -53,6 +55,12 @@ void EditorForm::showWarning(int index) {
         state_.selection = EditorState::Selection{w.level, CellArea{row, column, row, column}};
         centreViewOn(state_.canvas, level, row, column);
     }
+}
+
+std::string EditorForm::toolTipAt(int x, int y) const {
+    if (!state_.fileOpen) return "";
+    const std::optional<int> code = paletteCodeAt(state_.canvas, x, y);
+    return code ? tileDescription(*code) : "";
 }
 
 CanvasMarks EditorForm::canvasMarks() const {

@@ -92,6 +92,11 @@ public:
     // names selected and in view.
     void showWarning(int index);
 
+    // View, Grid lines: a line between every two cells of the canvas.
+    void setGridLines(bool on) { state_.gridLines = on; }
+    // The name of the palette tile at canvas pixel (x, y), for a tooltip; "" elsewhere.
+    std::string toolTipAt(int x, int y) const;
+
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
     // The window's close box: true when the window may close. Unsaved changes are asked about.

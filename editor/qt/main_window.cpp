@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
+#include <QLabel>
 #include <QScreen>
 #include <cmath>
 
 #include "common/file_io.h"
 #include "editor/dialogs/about_picture.h"
 #include "editor/main/data_files.h"
+#include "editor/main/status_line.h"
 #include "editor/qt/about_window.h"
 #include "editor/qt/canvas_widget.h"
 #include "editor/qt/create_new_window.h"
@@ -75,6 +78,13 @@ MainWindow::MainWindow() : form_(*this) {
     canvas_ = new CanvasWidget(form_, this);
     setCentralWidget(canvas_);
     buildMenus();
+    statusPlace_ = new QLabel(this);
+    statusLevel_ = new QLabel(this);
+    statusTile_ = new QLabel(this);
+    statusBar()->addWidget(statusPlace_, 1);
+    statusBar()->addWidget(statusLevel_);
+    statusBar()->addWidget(statusTile_);
+    statusBar()->setSizeGripEnabled(false);
     // The client area is exactly the canvas below the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusPolicy(Qt::StrongFocus);
@@ -110,6 +120,7 @@ void MainWindow::buildMenus() {
     file->addAction("E&xit", this, [this] { form_.exitCommand(); });
 
     buildEditMenu();
+    buildViewMenu();
     buildToolsMenu();
 
     QMenu* options = menuBar()->addMenu("Options");
@@ -137,6 +148,25 @@ void MainWindow::buildEditMenu() {
         undo->setEnabled(true);
         redo->setEnabled(true);
     });
+}
+
+void MainWindow::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu("&View");
+    QAction* grid = view->addAction("&Grid lines");
+    grid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    grid->setCheckable(true);
+    connect(grid, &QAction::toggled, this, [this](bool on) { form_.setGridLines(on); });
+}
+
+void MainWindow::updateStatusLine() {
+    const StatusLine line = statusLine(form_.state());
+    auto show = [](QLabel* label, const std::string& text) {
+        const QString shown = fromMessage(text);
+        if (label->text() != shown) label->setText(shown);
+    };
+    show(statusPlace_, line.place);
+    show(statusLevel_, line.level);
+    show(statusTile_, line.tile);
 }
 
 void MainWindow::buildToolsMenu() {
@@ -212,6 +242,7 @@ void MainWindow::setTimerRunning(bool running) {
         timer_.start(frameIntervalMs(*this));
     } else {
         timer_.stop();
+        updateStatusLine();
     }
 }
 
@@ -271,6 +302,7 @@ void MainWindow::showLevelCheck(const std::string& heading, const std::vector<st
 void MainWindow::frameTick() {
     form_.timerTick(form_.frameTimer().tick(clock_.elapsed()));
     canvas_->update();
+    updateStatusLine();
 }
 
 void MainWindow::applicationStateChanged(Qt::ApplicationState state) {

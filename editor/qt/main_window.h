@@ -8,6 +8,8 @@
 #include "editor/main/editor_form.h"
 #include "editor/main/editor_services.h"
 
+class QLabel;
+
 namespace qm {
 
 class AboutWindow;
@@ -27,6 +29,9 @@ public:
     // Puts the window in the middle of the screen it is on.
     void centreOnScreen();
     CanvasWidget* canvas() const { return canvas_; }
+    QLabel* statusPlace() const { return statusPlace_; }
+    QLabel* statusLevel() const { return statusLevel_; }
+    QLabel* statusTile() const { return statusTile_; }
     LevelsWindow* levelsWindow() const { return levels_; }
     CreateNewWindow* createNewWindow() const { return createNew_; }
     ImportWindow* importWindow() const { return import_; }
@@ -61,6 +66,9 @@ private:
     void buildMenus();
     void buildEditMenu();
     void buildToolsMenu();
+    void buildViewMenu();
+    // The status line shows where the pointer is, the level and the tile.
+    void updateStatusLine();
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
 
     EditorForm form_;
@@ -69,6 +77,9 @@ private:
     LevelsWindow* levels_ = nullptr;
     ImportWindow* import_ = nullptr;
     LevelCheckWindow* check_ = nullptr;
+    QLabel* statusPlace_ = nullptr;
+    QLabel* statusLevel_ = nullptr;
+    QLabel* statusTile_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
     bool active_ = true;

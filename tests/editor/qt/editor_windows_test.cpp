@@ -24,6 +24,7 @@
 #include "editor/qt/canvas_widget.h"
 #include "editor/qt/create_new_window.h"
 #include "editor/qt/import_window.h"
+#include "editor/qt/level_check_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/main_window.h"
 
@@ -281,6 +282,38 @@ private slots:
         QCOMPARE(window.form().state().store.levelCount(), 0);
         QCOMPARE(window.levelsWindow()->list()->rowCount(), 0);
         QVERIFY(!window.form().state().hasUnsavedChanges());
+    }
+
+    void statusLineGridLinesAndTheCheckWindow() {
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(binFolder(), error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.canvas()->size(), QSize(784, 480));
+        QTest::mouseMove(window.canvas(), QPoint(170, 70));
+        QTRY_COMPARE(window.statusPlace()->text(), QString("Column 5, row 3: circuit a (16)"));
+        QCOMPARE(window.statusLevel()->text(), QString("Level 1 of 1 \"Level one\": 40 x 40 cells"));
+        QCOMPARE(window.statusTile()->text(), QString("Tile: infotron (12)"));
+
+        QVERIFY(!window.form().state().gridLines);
+        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(window.form().state().gridLines);
+
+        // The check of the new level, which has no exit; a click on the warning about its start,
+        // walled in first, selects the start cell.
+        window.form().state().store.level(1).cell(2, 2).tile = 41;
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+        LevelCheckWindow* check = window.levelCheckWindow();
+        QVERIFY(check->isVisible());
+        QCOMPARE(check->list()->count(), 2);
+        QCOMPARE(check->heading()->text(), QString("Level 1 \"Level one\": 2 warnings. Click one to see its cell."));
+        QTest::mouseClick(check->list()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          check->list()->visualItemRect(check->list()->item(0)).center());
+        QVERIFY(window.form().state().selection.has_value());
+        QCOMPARE(window.form().state().selection->area, (CellArea{2, 2, 2, 2}));
     }
 
     void importTakesTheChosenLevel() {
