@@ -73,7 +73,9 @@ CanvasMarks EditorForm::canvasMarks() const {
     if (level.startX >= 0 && level.startY >= 0 && column >= 1 && column <= level.width && row >= 1 &&
         row <= level.height)
         marks.start = CellArea{row, column, row, column};
-    if (state_.selection && state_.selection->level == state_.currentLevel) marks.selection = state_.selection->area;
+    marks.selection = currentSelection();
+    if (drag_ && state_.tool != AreaTool::Select)
+        marks.preview = CellArea::spanning(drag_->from.row, drag_->from.column, drag_->to.row, drag_->to.column);
     return marks;
 }
 

@@ -40,9 +40,11 @@ void EditorForm::setPointerHidden(bool hidden) {
 
 void EditorForm::setFileClosed() {
     state_.fileOpen = false;
-    // The changes of the file closed can no longer be undone.
+    // The changes of the file closed can no longer be undone, and its cells are not selected.
     state_.stroke = {};
     state_.history.clear();
+    state_.selection.reset();
+    drag_.reset();
     setPointerHidden(false);
 }
 
@@ -79,6 +81,10 @@ void EditorForm::mouseDown(MouseButton button, int x, int y) {
     if (button == MouseButton::Left) canvas.leftHeld = true;
     if (button == MouseButton::Right) canvas.rightHeld = true;
     if (x > kLevelViewWidth) pressPalette(canvas, x, y);
+    if (state_.tool != AreaTool::Pencil) {
+        if (x < kLevelViewWidth && state_.hasCurrentLevel()) toolPress(button);
+        return;
+    }
     // The press position itself is not stored: the paint goes where the last move left the pointer.
     if (canvas.leftHeld && x < kLevelViewWidth && state_.hasCurrentLevel()) {
         beginStroke(state_, state_.currentLevel, "paint");
@@ -93,6 +99,10 @@ void EditorForm::mouseMove(int x, int y) {
     canvas.mouseX = x;
     canvas.mouseY = y;
     canvas.pointerInside = x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
+    if (state_.tool != AreaTool::Pencil) {
+        if (state_.hasCurrentLevel()) toolMove();
+        return;
+    }
     if (x >= kLevelViewWidth || !state_.hasCurrentLevel()) return;
     if (canvas.leftHeld || canvas.rightHeld)
         beginStroke(state_, state_.currentLevel, canvas.leftHeld ? "paint" : "erase");
@@ -105,6 +115,7 @@ void EditorForm::mouseMove(int x, int y) {
 void EditorForm::mouseUp(MouseButton button) {
     if (button == MouseButton::Left) state_.canvas.leftHeld = false;
     if (button == MouseButton::Right) state_.canvas.rightHeld = false;
+    if (state_.fileOpen && state_.hasCurrentLevel()) toolRelease(button);
     // A stroke ends when the last button is let go: one step of the history.
     if (!state_.canvas.leftHeld && !state_.canvas.rightHeld) finishStroke(state_);
 }

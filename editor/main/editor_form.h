@@ -7,6 +7,7 @@
 #include "editor/dialogs/import_dialog.h"
 #include "editor/dialogs/levels_dialog.h"
 #include "editor/dialogs/classic_source.h"
+#include "editor/main/area_tools.h"
 #include "editor/main/editor_services.h"
 #include "editor/main/editor_state.h"
 #include "editor/main/level_checking.h"
@@ -97,6 +98,17 @@ public:
     // The name of the palette tile at canvas pixel (x, y), for a tooltip; "" elsewhere.
     std::string toolTipAt(int x, int y) const;
 
+    // The Tools menu: what a press on the level does.
+    void setTool(AreaTool tool);
+    // The Edit menu's selection commands. Copy and Cut need cells selected with the Select tool;
+    // Paste puts the cells copied last (from any level of any file opened since) with their top
+    // left at the cell under the pointer, or at the selection's, or at the view's, and selects
+    // them.
+    void copyCommand();
+    void cutCommand();
+    void pasteCommand();
+    void selectAllCommand();
+
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
     // The window's close box: true when the window may close. Unsaved changes are asked about.
@@ -138,8 +150,18 @@ private:
     void showLevel(int k);
     // The check window with these warnings; every line names its level when `allLevels`.
     void reportWarnings(const std::string& heading, std::vector<CheckedWarning> warnings, bool allLevels);
-    // What the canvas marks over the current level: the start, the selection, the grid.
+    // What the canvas marks over the current level: the start, the selection, the grid and the
+    // rectangle being drawn.
     CanvasMarks canvasMarks() const;
+    // The area tools on the canvas: a press of `button` at the target cell, a move, a release.
+    void toolPress(MouseButton button);
+    void toolMove();
+    void toolRelease(MouseButton button);
+    // Runs an area tool on the current level as one step named `name`; a refusal is said in a box.
+    template <typename Tool>
+    void runAreaTool(const std::string& name, Tool&& tool);
+    // The cells selected in the current level, if any.
+    std::optional<CellArea> currentSelection() const;
 
     EditorServices& services_;
     EditorState state_;
@@ -153,6 +175,14 @@ private:
     ClassicSource classicBuffer_;
     TileSetLookup tileSets_;
     std::vector<CheckedWarning> warnings_;  // what the check window shows
+    // A rectangle or a selection being dragged: the button, the cell it started at, the cell now.
+    struct AreaDrag {
+        MouseButton button;
+        CellPosition from;
+        CellPosition to;
+    };
+    std::optional<AreaDrag> drag_;
+    Clipboard clipboard_;
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/main/area_tools.h"
 #include "editor/main/cell_area.h"
 #include "editor/main/edit_history.h"
 #include "editor/main/editor_services.h"
@@ -49,6 +50,9 @@ struct EditorState {
     std::optional<Selection> selection;
     // The canvas draws a line between every two cells.
     bool gridLines = false;
+    // What a press on the level does: the pencil paints as the mouse moves; the other tools work
+    // on an area.
+    AreaTool tool = AreaTool::Pencil;
 
     // The current level is one of the file's levels; otherwise the canvas is empty and nothing
     // is painted (a file without levels, or its only level deleted).

@@ -11,7 +11,7 @@ StatusLine statusLine(const EditorState& state) {
     StatusLine line;
     if (!state.fileOpen) return line;
     const LevelCanvasState& canvas = state.canvas;
-    line.tile = "Tile: " + tileDescription(canvas.selectedCode());
+    line.tile = std::string(toolName(state.tool)) + ": " + tileDescription(canvas.selectedCode());
     if (!state.hasCurrentLevel()) {
         line.level = "No level";
         return line;

@@ -10,7 +10,7 @@ namespace qm {
 struct StatusLine {
     std::string place;  // "Column 12, row 7: infotron (12)", "Palette: ball (20)", or "" away from both
     std::string level;  // "Level 2 of 5 "Castle": 40 x 40 cells"
-    std::string tile;   // "Tile: ball (20)", the code a press paints
+    std::string tile;   // "Pencil: ball (20)": the tool and the code a press paints
 
     friend bool operator==(const StatusLine&, const StatusLine&) = default;
 };

@@ -1,6 +1,7 @@
 // The editor's main window in Qt: builds the menu bar, the canvas and the dialogs and forwards every event.
 #include "editor/qt/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -138,6 +139,11 @@ void MainWindow::buildEditMenu() {
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The menu names the steps and greys out what there is none of; its shortcuts always reach
     // the editor, which does nothing when there is nothing to undo or redo.
+    edit->addSeparator();
+    edit->addAction("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] { form_.cutCommand(); });
+    edit->addAction("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { form_.copyCommand(); });
+    edit->addAction("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { form_.pasteCommand(); });
+    edit->addAction("Select &all", QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { form_.selectAllCommand(); });
     connect(edit, &QMenu::aboutToShow, this, [this, undo, redo] {
         undo->setText(QString::fromStdString("&" + form_.undoText()));
         undo->setEnabled(form_.canUndo());
@@ -171,6 +177,24 @@ void MainWindow::updateStatusLine() {
 
 void MainWindow::buildToolsMenu() {
     QMenu* tools = menuBar()->addMenu("&Tools");
+    auto* group = new QActionGroup(this);
+    struct Tool {
+        AreaTool tool;
+        const char* caption;
+        Qt::Key key;
+    };
+    const Tool list[] = {{AreaTool::Pencil, "&Pencil", Qt::Key_B},
+                         {AreaTool::Rectangle, "&Rectangle", Qt::Key_R},
+                         {AreaTool::OutlinedRectangle, "&Outlined rectangle", Qt::Key_O},
+                         {AreaTool::Fill, "&Flood fill", Qt::Key_F},
+                         {AreaTool::Select, "&Select", Qt::Key_S}};
+    for (const Tool& t : list) {
+        QAction* action = tools->addAction(t.caption, QKeySequence(t.key), this, [this, t] { form_.setTool(t.tool); });
+        action->setCheckable(true);
+        action->setChecked(t.tool == AreaTool::Pencil);
+        group->addAction(action);
+    }
+    tools->addSeparator();
     tools->addAction("&Check level", QKeySequence(Qt::CTRL | Qt::Key_K), this, [this] { form_.checkLevelCommand(); });
 }
 

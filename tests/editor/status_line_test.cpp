@@ -33,14 +33,14 @@ TEST(StatusLine, NamesTheCellUnderThePointerTheLevelAndTheTile) {
         EXPECT_EQ(statusLine(e.state()).place, c.place) << c.x << "," << c.y;
     }
     EXPECT_EQ(statusLine(e.state()).level, "Level 1 of 1 \"Untitled\": 40 x 40 cells");
-    EXPECT_EQ(statusLine(e.state()).tile, "Tile: infotron (12)");
+    EXPECT_EQ(statusLine(e.state()).tile, "Pencil: infotron (12)");
 
     // A cell right of a level of ten columns is outside it.
     level.width = 10;
     e.state().canvas.paletteRow = 2;
     e.form->mouseMove(620, 460);
     EXPECT_EQ(statusLine(e.state()).place, "Column 17, row 13: outside the level");
-    EXPECT_EQ(statusLine(e.state()).tile, "Tile: circuit c (18)");
+    EXPECT_EQ(statusLine(e.state()).tile, "Pencil: circuit c (18)");
     e.form->mouseLeave();
     EXPECT_EQ(statusLine(e.state()).place, "") << "the pointer is elsewhere";
 }

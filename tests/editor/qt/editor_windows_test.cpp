@@ -296,7 +296,7 @@ private slots:
         QTest::mouseMove(window.canvas(), QPoint(170, 70));
         QTRY_COMPARE(window.statusPlace()->text(), QString("Column 5, row 3: circuit a (16)"));
         QCOMPARE(window.statusLevel()->text(), QString("Level 1 of 1 \"Level one\": 40 x 40 cells"));
-        QCOMPARE(window.statusTile()->text(), QString("Tile: infotron (12)"));
+        QCOMPARE(window.statusTile()->text(), QString("Pencil: infotron (12)"));
 
         QVERIFY(!window.form().state().gridLines);
         QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
