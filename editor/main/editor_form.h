@@ -109,6 +109,11 @@ public:
     void pasteCommand();
     void selectAllCommand();
 
+    // The overview of the current level (View, Overview): its size, its picture, and a click on it.
+    PixelRect overviewSize() const;
+    void drawOverview(Surface& surface) const;
+    void overviewClick(int x, int y);
+
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
     // The window's close box: true when the window may close. Unsaved changes are asked about.

@@ -3,6 +3,7 @@
 
 #include "common/file_io.h"
 #include "editor/main/data_files.h"
+#include "editor/main/overview.h"
 #include "editor/main/store_edits.h"
 #include "levelsfile/tile_set_name.h"
 
@@ -53,6 +54,7 @@ bool loadTileSetNamed(EditorState& state, EditorServices& services, const std::s
         error = "there is no file \"" + escapeForMessage(name) + "\" in " + state.programFolder +
                 " or the working folder";
     } else if (loadTileSet(path, state.tiles, error)) {
+        state.tileColours = tileColours(state.tiles);
         return true;
     }
     services.showMessage(MessageIcon::Error, "The tile set could not be loaded: " + error, MessageButton::Ok);

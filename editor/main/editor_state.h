@@ -28,6 +28,7 @@ struct EditorState {
     LevelStore store;
     PictureList tiles;      // the tile set last loaded (patratele)
     PictureList interface;  // "editor.dxg" (meniulist)
+    std::vector<Color> tileColours;  // the colour of each tile of `tiles` in the overview
 
     // Every change made to the store since the file was opened or created, to undo and redo.
     EditHistory history;

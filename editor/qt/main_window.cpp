@@ -24,6 +24,7 @@
 #include "editor/qt/create_new_window.h"
 #include "editor/qt/import_window.h"
 #include "editor/qt/level_check_window.h"
+#include "editor/qt/overview_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/qt_text.h"
 #include "editor/qt/window_placement.h"
@@ -78,7 +79,6 @@ MainWindow::MainWindow() : form_(*this) {
     setWindowTitle(EditorForm::kAppTitle);
     canvas_ = new CanvasWidget(form_, this);
     setCentralWidget(canvas_);
-    buildMenus();
     statusPlace_ = new QLabel(this);
     statusLevel_ = new QLabel(this);
     statusTile_ = new QLabel(this);
@@ -86,7 +86,7 @@ MainWindow::MainWindow() : form_(*this) {
     statusBar()->addWidget(statusLevel_);
     statusBar()->addWidget(statusTile_);
     statusBar()->setSizeGripEnabled(false);
-    // The client area is exactly the canvas below the menu bar.
+    // The client area is exactly the canvas, between the menu bar and the status line.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusPolicy(Qt::StrongFocus);
     // The dialogs are made once, in this order, and live as long as the window; as its children
@@ -95,6 +95,8 @@ MainWindow::MainWindow() : form_(*this) {
     levels_ = new LevelsWindow(form_, this);
     import_ = new ImportWindow(form_, this);
     check_ = new LevelCheckWindow(form_, this);
+    overview_ = new OverviewWindow(form_, this);
+    buildMenus();
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::frameTick);
@@ -162,6 +164,19 @@ void MainWindow::buildViewMenu() {
     grid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     grid->setCheckable(true);
     connect(grid, &QAction::toggled, this, [this](bool on) { form_.setGridLines(on); });
+    QAction* overview = view->addAction("&Overview");
+    overview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    overview->setCheckable(true);
+    connect(overview, &QAction::toggled, this, [this](bool on) {
+        if (!on) {
+            overview_->hide();
+            return;
+        }
+        overview_->picture()->refresh();
+        overview_->show();
+        overview_->raise();
+    });
+    connect(overview_, &QDialog::finished, overview, [overview] { overview->setChecked(false); });
 }
 
 void MainWindow::updateStatusLine() {
@@ -327,6 +342,7 @@ void MainWindow::frameTick() {
     form_.timerTick(form_.frameTimer().tick(clock_.elapsed()));
     canvas_->update();
     updateStatusLine();
+    if (overview_->isVisible()) overview_->picture()->refresh();
 }
 
 void MainWindow::applicationStateChanged(Qt::ApplicationState state) {

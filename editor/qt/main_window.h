@@ -17,6 +17,7 @@ class CanvasWidget;
 class CreateNewWindow;
 class ImportWindow;
 class LevelCheckWindow;
+class OverviewWindow;
 class LevelsWindow;
 
 class MainWindow : public QMainWindow, public EditorServices {
@@ -36,6 +37,7 @@ public:
     CreateNewWindow* createNewWindow() const { return createNew_; }
     ImportWindow* importWindow() const { return import_; }
     LevelCheckWindow* levelCheckWindow() const { return check_; }
+    OverviewWindow* overviewWindow() const { return overview_; }
 
     // EditorServices
     void setCaption(const std::string& caption) override;
@@ -77,6 +79,7 @@ private:
     LevelsWindow* levels_ = nullptr;
     ImportWindow* import_ = nullptr;
     LevelCheckWindow* check_ = nullptr;
+    OverviewWindow* overview_ = nullptr;
     QLabel* statusPlace_ = nullptr;
     QLabel* statusLevel_ = nullptr;
     QLabel* statusTile_ = nullptr;

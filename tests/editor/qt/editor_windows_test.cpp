@@ -25,6 +25,7 @@
 #include "editor/qt/create_new_window.h"
 #include "editor/qt/import_window.h"
 #include "editor/qt/level_check_window.h"
+#include "editor/qt/overview_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/main_window.h"
 
@@ -301,6 +302,18 @@ private slots:
         QVERIFY(!window.form().state().gridLines);
         QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
         QVERIFY(window.form().state().gridLines);
+
+        // The overview, 5 pixels a cell for the 40 x 40 level: a click on cell (21, 21) centres the view there.
+        QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+        OverviewWindow* overview = window.overviewWindow();
+        QVERIFY(overview->isVisible());
+        QCOMPARE(overview->picture()->size(), QSize(200, 200));
+        QTest::mouseClick(overview->picture(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QCOMPARE(window.form().state().canvas.scrollX, 500.0);
+        QCOMPARE(window.form().state().canvas.scrollY, 580.0);
+        overview->reject();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         // The check of the new level, which has no exit; a click on the warning about its start,
         // walled in first, selects the start cell.
