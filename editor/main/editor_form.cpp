@@ -24,6 +24,7 @@ bool EditorForm::formCreate(const std::string& programFolder, std::string& error
     DataPackage package;
     if (!loadDataPackage(state_.programFolder + "editor.dxg", package, error)) return false;
     state_.interface = std::move(package.pictures);
+    recent_.set(services_.loadRecentFiles());
     return true;
 }
 

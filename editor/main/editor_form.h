@@ -11,6 +11,7 @@
 #include "editor/main/editor_services.h"
 #include "editor/main/editor_state.h"
 #include "editor/main/level_checking.h"
+#include "editor/main/recent_files.h"
 #include "platform/frame_timer.h"
 #include "platform/keys.h"
 #include "platform/surface.h"
@@ -114,6 +115,12 @@ public:
     void drawOverview(Surface& surface) const;
     void overviewClick(int x, int y);
 
+    // File, Open recent: the files opened or saved last, most recent first. Opening one is Open
+    // with that file chosen; one that cannot be opened any more leaves the list.
+    const std::vector<std::string>& recentFiles() const { return recent_.paths(); }
+    void openRecentCommand(std::size_t index);
+    void clearRecentFilesCommand();
+
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
     // The window's close box: true when the window may close. Unsaved changes are asked about.
@@ -188,6 +195,9 @@ private:
     };
     std::optional<AreaDrag> drag_;
     Clipboard clipboard_;
+    RecentFiles recent_;
+    // A file was opened or saved: it goes first in the list of recent files.
+    void rememberFile(const std::string& path);
 };
 
 }  // namespace qm

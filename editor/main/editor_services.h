@@ -55,6 +55,9 @@ public:
     virtual void levelsChanged() = 0;
     virtual void showImportDialog() = 0;
     virtual void showAboutBox() = 0;
+    // The list of recent files kept between runs of the editor.
+    virtual std::vector<std::string> loadRecentFiles() = 0;
+    virtual void saveRecentFiles(const std::vector<std::string>& paths) = 0;
     // The level check's window, beside the main window: `heading`, then one line per warning; a
     // click on line i calls EditorForm::showWarning(i).
     virtual void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) = 0;

@@ -99,8 +99,31 @@ bool EditorForm::readIntoStore(const std::string& path) {
     return true;
 }
 
+void EditorForm::rememberFile(const std::string& path) {
+    recent_.add(path);
+    services_.saveRecentFiles(recent_.paths());
+}
+
+void EditorForm::openRecentCommand(std::size_t index) {
+    if (index >= recent_.paths().size() || !confirmDiscard()) return;
+    const std::string path = recent_.paths()[index];
+    setFileClosed();
+    resetEditingState(state_);
+    openFile(path);
+    if (!state_.fileOpen) {
+        recent_.remove(path);
+        services_.saveRecentFiles(recent_.paths());
+    }
+}
+
+void EditorForm::clearRecentFilesCommand() {
+    recent_.clear();
+    services_.saveRecentFiles(recent_.paths());
+}
+
 void EditorForm::openFile(const std::string& path) {
     if (!readIntoStore(path)) return;
+    rememberFile(path);
     state_.filePath = path;
     state_.fileOpen = true;
     state_.history.clear();
@@ -139,6 +162,7 @@ bool EditorForm::writeStore(const std::string& path) {
     state_.store.header.levelOffsets = packedLevelOffsets(file);
     state_.filePath = path;
     state_.markSaved();
+    rememberFile(path);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QLabel>
 #include <QScreen>
+#include <QSettings>
 #include <cmath>
 
 #include "common/file_io.h"
@@ -110,6 +111,8 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&New levels file", this, [this] { form_.newCommand(); });
     file->addAction("&Open levels file", this, [this] { form_.openCommand(); });
+    QMenu* recent = file->addMenu("Open &recent");
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
     file->addAction("&Save", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { form_.saveCommand(); });
     file->addAction("Save &as", this, [this] { form_.saveAsCommand(); });
     file->addAction("&Close levels file", this, [this] { form_.closeCommand(); });
@@ -131,6 +134,33 @@ void MainWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu("Help");
     help->addAction("&About...", this, [this] { form_.aboutCommand(); });
+}
+
+void MainWindow::fillRecentMenu(QMenu* menu) {
+    menu->clear();
+    const std::vector<std::string>& paths = form_.recentFiles();
+    if (paths.empty()) menu->addAction("(none)")->setEnabled(false);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const QString caption = QString("&%1 %2").arg(i + 1).arg(QFile::decodeName(paths[i].c_str()));
+        menu->addAction(caption, this, [this, i] { form_.openRecentCommand(i); });
+    }
+    menu->addSeparator();
+    menu->addAction("&Clear list", this, [this] { form_.clearRecentFilesCommand(); })->setEnabled(!paths.empty());
+}
+
+// Kept in the editor's settings file of the user's configuration folder.
+std::vector<std::string> MainWindow::loadRecentFiles() {
+    QSettings settings("Quillmoor", "quillmooreditor");
+    std::vector<std::string> paths;
+    for (const QString& path : settings.value("recentFiles").toStringList()) paths.push_back(toPath(path));
+    return paths;
+}
+
+void MainWindow::saveRecentFiles(const std::vector<std::string>& paths) {
+    QStringList list;
+    for (const std::string& path : paths) list << QFile::decodeName(path.c_str());
+    QSettings settings("Quillmoor", "quillmooreditor");
+    settings.setValue("recentFiles", list);
 }
 
 void MainWindow::buildEditMenu() {

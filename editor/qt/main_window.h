@@ -55,6 +55,8 @@ public:
     void showImportDialog() override;
     void showAboutBox() override;
     void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) override;
+    std::vector<std::string> loadRecentFiles() override;
+    void saveRecentFiles(const std::vector<std::string>& paths) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,6 +71,8 @@ private:
     void buildEditMenu();
     void buildToolsMenu();
     void buildViewMenu();
+    // The "Open recent" submenu, made afresh each time it opens.
+    void fillRecentMenu(QMenu* menu);
     // The status line shows where the pointer is, the level and the tile.
     void updateStatusLine();
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);

@@ -57,6 +57,9 @@ public:
         if (import) import();
     }
     void showAboutBox() override { calls.push_back("about"); }
+    std::vector<std::string> loadRecentFiles() override { return recentFiles; }
+    void saveRecentFiles(const std::vector<std::string>& paths) override { recentFiles = paths; }
+    std::vector<std::string> recentFiles;  // as kept between runs
     void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) override {
         calls.push_back("check:" + heading);
         checkLines = lines;

@@ -138,7 +138,16 @@ std::string binFolder() {
 class EditorWindowsTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir config_;
+
 private slots:
+    // The editor keeps its list of recent files in the user's configuration folder: the tests
+    // keep theirs in a folder of their own.
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+
     void newGoesThroughCreateNewAndTheLevelsDialog() {
         MainWindow window;
         std::string error;
