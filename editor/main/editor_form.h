@@ -12,6 +12,7 @@
 #include "editor/main/editor_state.h"
 #include "editor/main/level_checking.h"
 #include "editor/main/recent_files.h"
+#include "editor/main/test_play.h"
 #include "platform/frame_timer.h"
 #include "platform/keys.h"
 #include "platform/surface.h"
@@ -121,6 +122,11 @@ public:
     void openRecentCommand(std::size_t index);
     void clearRecentFilesCommand();
 
+    // "Play this level" (F5): the level shown, with the edits not yet saved, goes alone into a
+    // levels file in a temporary folder, and the game beside the editor plays it
+    // (quillmoor --play FILE 1). The editor stays open and the file on disk is not touched.
+    void playLevelCommand();
+
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
     // The window's close box: true when the window may close. Unsaved changes are asked about.
@@ -196,6 +202,7 @@ private:
     std::optional<AreaDrag> drag_;
     Clipboard clipboard_;
     RecentFiles recent_;
+    PlayFolder playFolder_;
     // A file was opened or saved: it goes first in the list of recent files.
     void rememberFile(const std::string& path);
 };

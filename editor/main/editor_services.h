@@ -55,6 +55,10 @@ public:
     virtual void levelsChanged() = 0;
     virtual void showImportDialog() = 0;
     virtual void showAboutBox() = 0;
+    // Starts a program with its arguments and lets it run on its own beside the editor; false,
+    // with `error` set, when it cannot be started.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              std::string& error) = 0;
     // The list of recent files kept between runs of the editor.
     virtual std::vector<std::string> loadRecentFiles() = 0;
     virtual void saveRecentFiles(const std::vector<std::string>& paths) = 0;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStatusBar>
 #include <QLabel>
 #include <QScreen>
@@ -148,6 +149,18 @@ void MainWindow::fillRecentMenu(QMenu* menu) {
     menu->addAction("&Clear list", this, [this] { form_.clearRecentFilesCommand(); })->setEnabled(!paths.empty());
 }
 
+bool MainWindow::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              std::string& error) {
+    QProcess process;
+    process.setProgram(QFile::decodeName(program.c_str()));
+    QStringList list;
+    for (const std::string& a : arguments) list << QFile::decodeName(a.c_str());
+    process.setArguments(list);
+    if (process.startDetached()) return true;
+    error = process.errorString().toStdString();
+    return false;
+}
+
 // Kept in the editor's settings file of the user's configuration folder.
 std::vector<std::string> MainWindow::loadRecentFiles() {
     QSettings settings("Quillmoor", "quillmooreditor");
@@ -241,6 +254,7 @@ void MainWindow::buildToolsMenu() {
     }
     tools->addSeparator();
     tools->addAction("&Check level", QKeySequence(Qt::CTRL | Qt::Key_K), this, [this] { form_.checkLevelCommand(); });
+    tools->addAction("Play this &level", QKeySequence(Qt::Key_F5), this, [this] { form_.playLevelCommand(); });
 }
 
 void MainWindow::centreOnScreen() {

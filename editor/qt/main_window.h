@@ -55,6 +55,8 @@ public:
     void showImportDialog() override;
     void showAboutBox() override;
     void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      std::string& error) override;
     std::vector<std::string> loadRecentFiles() override;
     void saveRecentFiles(const std::vector<std::string>& paths) override;
 

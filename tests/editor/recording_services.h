@@ -57,6 +57,15 @@ public:
         if (import) import();
     }
     void showAboutBox() override { calls.push_back("about"); }
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      std::string& error) override {
+        std::string call = "start:" + program;
+        for (const std::string& a : arguments) call += " " + a;
+        calls.push_back(call);
+        if (!programStarts) error = "it crashed at once";
+        return programStarts;
+    }
+    bool programStarts = true;
     std::vector<std::string> loadRecentFiles() override { return recentFiles; }
     void saveRecentFiles(const std::vector<std::string>& paths) override { recentFiles = paths; }
     std::vector<std::string> recentFiles;  // as kept between runs

@@ -128,6 +128,14 @@ void expectTextsShownWhole(QWidget* window, const QString& name) {
     }
 }
 
+// The window takes the keyboard, so its shortcuts work: the dialogs closed before it may still
+// hold the application's focus for a moment.
+void makeActive(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+}
+
 std::string binFolder() {
     const char* dir = std::getenv("QM_BIN_DIR");
     return dir ? std::string(dir) + "/" : std::string("./");
@@ -248,8 +256,7 @@ private slots:
         QVERIFY(window.form().formCreate(binFolder(), error));
         window.show();
         newFileThroughTheDialogs(window, "castle", "Ann");
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        makeActive(window);
         const EditorLevel& level = window.form().state().store.level(1);
         // A stroke of three cells with the right button on the canvas: one step.
         QTest::mouseMove(window.canvas(), QPoint(0, 0));
@@ -285,8 +292,7 @@ private slots:
         // shows the file without it.
         menuAction(window, "Edit levels")->trigger();
         QCOMPARE(window.levelsWindow()->list()->rowCount(), 1);
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        makeActive(window);
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window.form().state().store.levelCount(), 0);
@@ -300,8 +306,7 @@ private slots:
         QVERIFY(window.form().formCreate(binFolder(), error));
         window.show();
         newFileThroughTheDialogs(window, "castle", "Ann");
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        makeActive(window);
         QCOMPARE(window.canvas()->size(), QSize(784, 480));
         QTest::mouseMove(window.canvas(), QPoint(170, 70));
         QTRY_COMPARE(window.statusPlace()->text(), QString("Column 5, row 3: circuit a (16)"));
@@ -321,8 +326,7 @@ private slots:
         QCOMPARE(window.form().state().canvas.scrollX, 500.0);
         QCOMPARE(window.form().state().canvas.scrollY, 580.0);
         overview->reject();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        makeActive(window);
 
         // The check of the new level, which has no exit; a click on the warning about its start,
         // walled in first, selects the start cell.
@@ -336,6 +340,38 @@ private slots:
                           check->list()->visualItemRect(check->list()->item(0)).center());
         QVERIFY(window.form().state().selection.has_value());
         QCOMPARE(window.form().state().selection->area, (CellArea{2, 2, 2, 2}));
+    }
+
+    void f5PlaysTheLevelInTheGameBesideTheEditor() {
+        // A program folder whose "quillmoor" writes down how it was started.
+        QTemporaryDir folder;
+        for (const char* name : {"editor.dxg", "computer.dxg"})
+            QVERIFY(QFile::copy(QString::fromStdString(binFolder() + name), folder.filePath(name)));
+        {
+            QFile game(folder.filePath("quillmoor"));
+            QVERIFY(game.open(QIODevice::WriteOnly));
+            game.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started.tmp\"\n"
+                       "mv \"$(dirname \"$0\")/started.tmp\" \"$(dirname \"$0\")/started.txt\"\n");
+            game.close();
+            game.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(folder.path().toStdString() + "/", error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        makeActive(window);
+        QTest::keyClick(&window, Qt::Key_F5);
+        QFile started(folder.filePath("started.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(started.exists(), 10000);
+        QVERIFY(started.open(QIODevice::ReadOnly));
+        const QStringList words = QString::fromUtf8(started.readAll()).trimmed().split(' ');
+        QCOMPARE(words.size(), 3);
+        QCOMPARE(words[0], QString("--play"));
+        QVERIFY(words[1].endsWith("/level-1.lev"));
+        QCOMPARE(words[2], QString("1"));
+        QVERIFY(QFile::exists(words[1]));
+        QVERIFY(window.isVisible());
     }
 
     void importTakesTheChosenLevel() {
