@@ -292,6 +292,16 @@ private slots:
         // shows the file without it.
         menuAction(window, "Edit levels")->trigger();
         QCOMPARE(window.levelsWindow()->list()->rowCount(), 1);
+        // Letters typed into the dialog are its own: the main window's one-letter tool keys and
+        // Ctrl+Z stay out of them.
+        makeActive(*window.levelsWindow());
+        window.levelsWindow()->nameField()->setFocus();
+        window.levelsWindow()->nameField()->clear();
+        QTest::keyClicks(window.levelsWindow()->nameField(), "Soft Rocks");
+        QCOMPARE(window.levelsWindow()->nameField()->text(), QString("Soft Rocks"));
+        QCOMPARE(window.form().state().tool, AreaTool::Pencil);
+        QTest::keyClick(window.levelsWindow()->nameField(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.form().state().store.levelCount(), 1);
         makeActive(window);
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
