@@ -28,7 +28,8 @@ std::string editorHelp(const std::string& dataDir) {
            "\n"
            "Its pictures (editor.dxg) and the tile sets are read from:\n"
            "  " + dataDir + "\n"
-           "The editor keeps no files of its own: levels files are saved where you choose.\n";
+           "Levels files are saved where you choose; the list of files opened last is kept in\n"
+           "  ~/.config/Quillmoor/quillmooreditor.conf ($XDG_CONFIG_HOME when set).\n";
 }
 
 }  // namespace
