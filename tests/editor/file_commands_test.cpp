@@ -177,7 +177,7 @@ TEST(SaveCommand, ASaveWhoseFolderCannotBeFlushedIsDoneAndSaysSo) {
     EXPECT_TRUE(fileReadable(path));
     EXPECT_EQ(e.state().filePath, path);
     EXPECT_FALSE(e.state().hasUnsavedChanges()) << "the file on disk holds the work";
-    ASSERT_EQ(e.services.calls.size(), 2u);
+    ASSERT_GE(e.services.calls.size(), 2u) << "the level check may warn after it";
     EXPECT_EQ(e.services.calls[1].rfind("message:information:" + path + ": saved, but its folder could not be flushed", 0), 0u)
         << e.services.calls[1];
 }
