@@ -1,8 +1,6 @@
 // The level check's commands: on demand for the level shown, before each save for every level, and a warning's cell shown on the canvas.
 #include "common/file_io.h"
 #include "editor/main/editor_form.h"
-#include "editor/main/mouse_editing.h"
-#include "levelsfile/tile_names.h"
 
 namespace qm {
 
@@ -55,28 +53,6 @@ void EditorForm::showWarning(int index) {
         state_.selection = EditorState::Selection{w.level, CellArea{row, column, row, column}};
         centreViewOn(state_.canvas, level, row, column);
     }
-}
-
-std::string EditorForm::toolTipAt(int x, int y) const {
-    if (!state_.fileOpen) return "";
-    const std::optional<int> code = paletteCodeAt(state_.canvas, x, y);
-    return code ? tileDescription(*code) : "";
-}
-
-CanvasMarks EditorForm::canvasMarks() const {
-    CanvasMarks marks;
-    if (!state_.hasCurrentLevel()) return marks;
-    const EditorLevel& level = state_.store.level(state_.currentLevel);
-    marks.gridLines = state_.gridLines;
-    // The cell the game starts the player in.
-    const int column = level.startX / 40, row = level.startY / 40;
-    if (level.startX >= 0 && level.startY >= 0 && column >= 1 && column <= level.width && row >= 1 &&
-        row <= level.height)
-        marks.start = CellArea{row, column, row, column};
-    marks.selection = currentSelection();
-    if (drag_ && state_.tool != AreaTool::Select)
-        marks.preview = CellArea::spanning(drag_->from.row, drag_->from.column, drag_->to.row, drag_->to.column);
-    return marks;
 }
 
 }  // namespace qm

@@ -1,10 +1,11 @@
-// The editor's main window logic: start-up, frame handler, focus caption, keys and the mouse on the canvas.
+// The editor's main window logic: start-up, frame handler, focus caption, keys, the mouse on the canvas and what the canvas marks.
 #include "editor/main/editor_form.h"
 
 #include <utility>
 
 #include "editor/main/mouse_editing.h"
 #include "editor/main/store_edits.h"
+#include "levelsfile/tile_names.h"
 #include "platform/data_package.h"
 
 namespace qm {
@@ -123,6 +124,28 @@ void EditorForm::mouseUp(MouseButton button) {
 
 void EditorForm::mouseLeave() {
     state_.canvas.pointerInside = false;
+}
+
+std::string EditorForm::toolTipAt(int x, int y) const {
+    if (!state_.fileOpen) return "";
+    const std::optional<int> code = paletteCodeAt(state_.canvas, x, y);
+    return code ? tileDescription(*code) : "";
+}
+
+CanvasMarks EditorForm::canvasMarks() const {
+    CanvasMarks marks;
+    if (!state_.hasCurrentLevel()) return marks;
+    const EditorLevel& level = state_.store.level(state_.currentLevel);
+    marks.gridLines = state_.gridLines;
+    // The cell the game starts the player in.
+    const int column = level.startX / 40, row = level.startY / 40;
+    if (level.startX >= 0 && level.startY >= 0 && column >= 1 && column <= level.width && row >= 1 &&
+        row <= level.height)
+        marks.start = CellArea{row, column, row, column};
+    marks.selection = currentSelection();
+    if (drag_ && state_.tool != AreaTool::Select)
+        marks.preview = CellArea::spanning(drag_->from.row, drag_->from.column, drag_->to.row, drag_->to.column);
+    return marks;
 }
 
 }  // namespace qm

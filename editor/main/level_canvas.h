@@ -47,7 +47,7 @@ struct CanvasMarks {
     std::optional<CellArea> preview;          // the area a tool is about to write: a frame
 };
 
-inline constexpr Color kGridLineColour = rgb(72, 72, 72);
+inline constexpr Color kGridLineColour = rgb(150, 150, 150);
 inline constexpr Color kStartMarkColour = rgb(80, 255, 80);
 inline constexpr Color kSelectionColour = rgb(255, 255, 255);
 inline constexpr Color kPreviewColour = rgb(255, 200, 0);

@@ -180,6 +180,20 @@ TEST(Undo, PaintSaveUndoSaveRedoSaveWritesTheSameFilesAsThePaint) {
     e.form->undoCommand();
     e.form->redoCommand();
     EXPECT_FALSE(e.state().hasUnsavedChanges()) << "undone and redone: back at the saved state";
+
+    // Ctrl+S with the button still held: the stroke so far is saved, and is a step before the
+    // saved state.
+    e.form->mouseMove(0, 200);
+    e.form->mouseDown(MouseButton::Left, 0, 200);
+    e.form->saveCommand();
+    const Bytes withStroke = fileBytes();
+    EXPECT_NE(withStroke, painted);
+    e.form->mouseUp(MouseButton::Left);
+    EXPECT_FALSE(e.state().hasUnsavedChanges());
+    e.form->undoCommand();
+    EXPECT_TRUE(e.state().hasUnsavedChanges());
+    e.form->saveCommand();
+    EXPECT_EQ(fileBytes(), painted) << "the stroke was one step";
 }
 
 TEST(Undo, EachStrokeIsOneStepAndANewChangeDropsWhatWasUndone) {
