@@ -18,4 +18,19 @@ InfoRequest infoRequest(const std::vector<std::string>& args) {
     return InfoRequest::None;
 }
 
+bool answerInfoRequest(const std::vector<std::string>& args, const std::string& program, const std::string& helpText,
+                       std::FILE* out) {
+    switch (infoRequest(args)) {
+    case InfoRequest::Help:
+        std::fputs(helpText.c_str(), out);
+        return true;
+    case InfoRequest::Version:
+        std::fprintf(out, "%s\n", versionLine(program).c_str());
+        return true;
+    case InfoRequest::None:
+        break;
+    }
+    return false;
+}
+
 }  // namespace qm

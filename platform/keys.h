@@ -8,6 +8,7 @@ enum class Key {
     Escape, Enter, Space, Backspace, Tab,
     Up, Down, Left, Right, PageUp, PageDown,
     F1, F2,
+    Delete,
     Letter,   // a letter key; its character arrives through keyPress
 };
 

@@ -4,6 +4,7 @@
 #include "editor/dialogs/dialog_text.h"
 #include "editor/dialogs/levels_dialog.h"
 #include "editor/main/data_files.h"
+#include "editor/main/store_edits.h"
 #include "levelsfile/tile_set_name.h"
 
 namespace qm {
@@ -40,9 +41,10 @@ bool ImportDialog::import() {
         return false;
     }
     sourceLevel_ = selectedLine + 1;
-    EditorLevel& level = state_.store.level(state_.currentLevel);
-    level.levelName = name;
-    level.tileSetFile = tileSet;
+    LevelProperties properties = LevelProperties::of(state_.store.level(state_.currentLevel));
+    properties.levelName = name;
+    properties.tileSetFile = tileSet;
+    setLevelProperties(state_, state_.currentLevel, properties, "import level");
     state_.dialogOk = true;
     return true;
 }

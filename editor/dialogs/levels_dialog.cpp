@@ -6,6 +6,7 @@
 
 #include "editor/dialogs/dialog_text.h"
 #include "editor/main/data_files.h"
+#include "editor/main/store_edits.h"
 #include "levelsfile/tile_set_name.h"
 
 namespace qm {
@@ -119,15 +120,17 @@ bool LevelsDialog::storeFields() {
         }
     }
 
+    EditGroup group(state_, "level properties");
     state_.currentLevel = dialogLevel_;
-    EditorLevel& level = state_.store.level(state_.currentLevel);
-    level.levelName = fields.name;
-    level.tileSetFile = fields.tileSet;
-    level.width = *width.value;
-    level.height = *height.value;
-    level.startX = centreOf(*startX.value);
-    level.startY = centreOf(*startY.value);
-    level.infotronsNeeded = *infotrons.value;
+    LevelProperties properties = LevelProperties::of(state_.store.level(state_.currentLevel));
+    properties.levelName = fields.name;
+    properties.tileSetFile = fields.tileSet;
+    properties.width = *width.value;
+    properties.height = *height.value;
+    properties.startX = centreOf(*startX.value);
+    properties.startY = centreOf(*startY.value);
+    properties.infotronsNeeded = *infotrons.value;
+    setLevelProperties(state_, state_.currentLevel, properties, "level properties");
     fillList();
     return true;
 }
@@ -150,7 +153,8 @@ void LevelsDialog::moveUp() {
         error(std::string(kOnlyLevel) + "\nCannot move it up");
         return;
     }
-    state_.store.swapLevels(dialogLevel_ - 1, dialogLevel_);
+    EditGroup group(state_, "move level");
+    exchangeLevels(state_, dialogLevel_ - 1, dialogLevel_, "move level");
     --dialogLevel_;
     state_.currentLevel = dialogLevel_;
     fillList();
@@ -163,7 +167,8 @@ void LevelsDialog::moveDown() {
         error(std::string(kOnlyLevel) + "\nCannot move it down");
         return;
     }
-    state_.store.swapLevels(dialogLevel_, dialogLevel_ + 1);
+    EditGroup group(state_, "move level");
+    exchangeLevels(state_, dialogLevel_, dialogLevel_ + 1, "move level");
     ++dialogLevel_;
     state_.currentLevel = dialogLevel_;
     fillList();
@@ -179,9 +184,9 @@ void LevelsDialog::deleteLevel() {
     }
     // Without a selected row there is nothing to delete.
     if (dialogLevel_ < 1 || dialogLevel_ > state_.store.levelCount()) return;
+    EditGroup group(state_, "delete level");
     state_.currentLevel = dialogLevel_;
-    state_.store.shiftDown(state_.currentLevel);
-    --state_.store.header.levelCount;
+    removeLevel(state_, state_.currentLevel, "delete level");
     if (state_.store.levelCount() < state_.currentLevel) state_.currentLevel = state_.store.levelCount();
     dialogLevel_ = state_.currentLevel;
     fillList();

@@ -1,9 +1,11 @@
-// The editor's main window logic: start-up, frame handler, focus caption, keys and the mouse on the canvas.
+// The editor's main window logic: start-up, frame handler, focus caption, keys, the mouse on the canvas and what the canvas marks.
 #include "editor/main/editor_form.h"
 
 #include <utility>
 
 #include "editor/main/mouse_editing.h"
+#include "editor/main/store_edits.h"
+#include "levelsfile/tile_names.h"
 #include "platform/data_package.h"
 
 namespace qm {
@@ -23,6 +25,7 @@ bool EditorForm::formCreate(const std::string& programFolder, std::string& error
     DataPackage package;
     if (!loadDataPackage(state_.programFolder + "editor.dxg", package, error)) return false;
     state_.interface = std::move(package.pictures);
+    recent_.set(services_.loadRecentFiles());
     return true;
 }
 
@@ -39,13 +42,18 @@ void EditorForm::setPointerHidden(bool hidden) {
 
 void EditorForm::setFileClosed() {
     state_.fileOpen = false;
+    // The changes of the file closed can no longer be undone, and its cells are not selected.
+    state_.stroke = {};
+    state_.history.clear();
+    state_.selection.reset();
+    drag_.reset();
     setPointerHidden(false);
 }
 
 void EditorForm::timerTick(int lag) {
     if (state_.fileOpen && state_.hasCurrentLevel()) {
         const EditorLevel& level = std::as_const(state_.store).level(state_.currentLevel);
-        levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag);
+        levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag, canvasMarks());
     } else {
         surface_.fill(0);
         // Nothing on the canvas draws a pointer: the system's comes back (a file without levels).
@@ -75,10 +83,16 @@ void EditorForm::mouseDown(MouseButton button, int x, int y) {
     if (button == MouseButton::Left) canvas.leftHeld = true;
     if (button == MouseButton::Right) canvas.rightHeld = true;
     if (x > kLevelViewWidth) pressPalette(canvas, x, y);
+    if (state_.tool != AreaTool::Pencil) {
+        if (x < kLevelViewWidth && state_.hasCurrentLevel()) toolPress(button);
+        return;
+    }
     // The press position itself is not stored: the paint goes where the last move left the pointer.
-    if (canvas.leftHeld && x < kLevelViewWidth && state_.hasCurrentLevel())
+    if (canvas.leftHeld && x < kLevelViewWidth && state_.hasCurrentLevel()) {
+        beginStroke(state_, state_.currentLevel, "paint");
         paintStep(state_.store.level(state_.currentLevel), canvas.selectedCode(), targetCell(canvas),
                   PaintMode::Press, PictureWidths::of(state_.tiles));
+    }
 }
 
 void EditorForm::mouseMove(int x, int y) {
@@ -87,7 +101,13 @@ void EditorForm::mouseMove(int x, int y) {
     canvas.mouseX = x;
     canvas.mouseY = y;
     canvas.pointerInside = x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
+    if (state_.tool != AreaTool::Pencil) {
+        if (state_.hasCurrentLevel()) toolMove();
+        return;
+    }
     if (x >= kLevelViewWidth || !state_.hasCurrentLevel()) return;
+    if (canvas.leftHeld || canvas.rightHeld)
+        beginStroke(state_, state_.currentLevel, canvas.leftHeld ? "paint" : "erase");
     EditorLevel& level = state_.store.level(state_.currentLevel);
     if (canvas.leftHeld)
         paintStep(level, canvas.selectedCode(), targetCell(canvas), PaintMode::Drag, PictureWidths::of(state_.tiles));
@@ -97,10 +117,35 @@ void EditorForm::mouseMove(int x, int y) {
 void EditorForm::mouseUp(MouseButton button) {
     if (button == MouseButton::Left) state_.canvas.leftHeld = false;
     if (button == MouseButton::Right) state_.canvas.rightHeld = false;
+    if (state_.fileOpen && state_.hasCurrentLevel()) toolRelease(button);
+    // A stroke ends when the last button is let go: one step of the history.
+    if (!state_.canvas.leftHeld && !state_.canvas.rightHeld) finishStroke(state_);
 }
 
 void EditorForm::mouseLeave() {
     state_.canvas.pointerInside = false;
+}
+
+std::string EditorForm::toolTipAt(int x, int y) const {
+    if (!state_.fileOpen) return "";
+    const std::optional<int> code = paletteCodeAt(state_.canvas, x, y);
+    return code ? tileDescription(*code) : "";
+}
+
+CanvasMarks EditorForm::canvasMarks() const {
+    CanvasMarks marks;
+    if (!state_.hasCurrentLevel()) return marks;
+    const EditorLevel& level = state_.store.level(state_.currentLevel);
+    marks.gridLines = state_.gridLines;
+    // The cell the game starts the player in.
+    const int column = level.startX / 40, row = level.startY / 40;
+    if (level.startX >= 0 && level.startY >= 0 && column >= 1 && column <= level.width && row >= 1 &&
+        row <= level.height)
+        marks.start = CellArea{row, column, row, column};
+    marks.selection = currentSelection();
+    if (drag_ && state_.tool != AreaTool::Select)
+        marks.preview = CellArea::spanning(drag_->from.row, drag_->from.column, drag_->to.row, drag_->to.column);
+    return marks;
 }
 
 }  // namespace qm

@@ -7,8 +7,12 @@
 #include "editor/dialogs/import_dialog.h"
 #include "editor/dialogs/levels_dialog.h"
 #include "editor/dialogs/classic_source.h"
+#include "editor/main/area_tools.h"
 #include "editor/main/editor_services.h"
 #include "editor/main/editor_state.h"
+#include "editor/main/level_checking.h"
+#include "editor/main/recent_files.h"
+#include "editor/main/test_play.h"
 #include "platform/frame_timer.h"
 #include "platform/keys.h"
 #include "platform/surface.h"
@@ -75,6 +79,54 @@ public:
     void importFromClassic();
     void importFromOtherLevFile();
     void exitCommand();
+    // The Edit menu: takes the last change of the open file back, or makes the last change taken
+    // back again, showing the level it was made in. A stroke being painted ends first.
+    void undoCommand();
+    void redoCommand();
+    bool canUndo() const { return state_.fileOpen && (state_.history.canUndo() || state_.stroke.open()); }
+    bool canRedo() const { return state_.fileOpen && state_.history.canRedo() && !state_.stroke.open(); }
+    // The menu texts: "Undo paint", "Redo delete level"; plain "Undo", "Redo" with nothing to do.
+    std::string undoText() const;
+    std::string redoText() const;
+
+    // "Check level": the level check of the current level, in the check window.
+    void checkLevelCommand();
+    // A warning of the check window was clicked: its level comes on the canvas with the cell it
+    // names selected and in view.
+    void showWarning(int index);
+
+    // View, Grid lines: a line between every two cells of the canvas.
+    void setGridLines(bool on) { state_.gridLines = on; }
+    // The name of the palette tile at canvas pixel (x, y), for a tooltip; "" elsewhere.
+    std::string toolTipAt(int x, int y) const;
+
+    // The Tools menu: what a press on the level does.
+    void setTool(AreaTool tool);
+    // The Edit menu's selection commands. Copy and Cut need cells selected with the Select tool;
+    // Paste puts the cells copied last (from any level of any file opened since) with their top
+    // left at the cell under the pointer, or at the selection's, or at the view's, and selects
+    // them.
+    void copyCommand();
+    void cutCommand();
+    void pasteCommand();
+    void selectAllCommand();
+
+    // The overview of the current level (View, Overview): its size, its picture, and a click on it.
+    PixelRect overviewSize() const;
+    void drawOverview(Surface& surface) const;
+    void overviewClick(int x, int y);
+
+    // File, Open recent: the files opened or saved last, most recent first. Opening one is Open
+    // with that file chosen; one that cannot be opened any more leaves the list.
+    const std::vector<std::string>& recentFiles() const { return recent_.paths(); }
+    void openRecentCommand(std::size_t index);
+    void clearRecentFilesCommand();
+
+    // "Play this level" (F5): the level shown, with the edits not yet saved, goes alone into a
+    // levels file in a temporary folder, and the game beside the editor plays it
+    // (quillmoor --play FILE 1). The editor stays open and the file on disk is not touched.
+    void playLevelCommand();
+
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
     // The window's close box: true when the window may close. Unsaved changes are asked about.
@@ -109,7 +161,25 @@ private:
     // system's, whatever dialogs were cancelled before.
     void showCanvas();
     void showLevelsDialog(bool modal);
+    // Shows what undo or redo brought back: its level on the canvas, with that level's tile set.
+    void showUndoneView(const EditView& view);
     void fail(const std::string& text);
+    // Shows level k on the canvas, with its tile set when it names another one.
+    void showLevel(int k);
+    // The check window with these warnings; every line names its level when `allLevels`.
+    void reportWarnings(const std::string& heading, std::vector<CheckedWarning> warnings, bool allLevels);
+    // What the canvas marks over the current level: the start, the selection, the grid and the
+    // rectangle being drawn.
+    CanvasMarks canvasMarks() const;
+    // The area tools on the canvas: a press of `button` at the target cell, a move, a release.
+    void toolPress(MouseButton button);
+    void toolMove();
+    void toolRelease(MouseButton button);
+    // Runs an area tool on the current level as one step named `name`; a refusal is said in a box.
+    template <typename Tool>
+    void runAreaTool(const std::string& name, Tool&& tool);
+    // The cells selected in the current level, if any.
+    std::optional<CellArea> currentSelection() const;
 
     EditorServices& services_;
     EditorState state_;
@@ -121,6 +191,20 @@ private:
     LevelsDialog levelsDialog_{state_, services_};
     ImportDialog importDialog_{state_, services_};
     ClassicSource classicBuffer_;
+    TileSetLookup tileSets_;
+    std::vector<CheckedWarning> warnings_;  // what the check window shows
+    // A rectangle or a selection being dragged: the button, the cell it started at, the cell now.
+    struct AreaDrag {
+        MouseButton button;
+        CellPosition from;
+        CellPosition to;
+    };
+    std::optional<AreaDrag> drag_;
+    Clipboard clipboard_;
+    RecentFiles recent_;
+    PlayFolder playFolder_;
+    // A file was opened or saved: it goes first in the list of recent files.
+    void rememberFile(const std::string& path);
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -49,8 +50,21 @@ public:
     virtual bool showCreateNewDialog() = 0;
     virtual void showLevelsDialog(bool modal) = 0;
     virtual void hideLevelsDialog() = 0;
+    // The levels of the store changed outside the levels dialog (an undo or a redo): an open
+    // levels dialog shows them afresh.
+    virtual void levelsChanged() = 0;
     virtual void showImportDialog() = 0;
     virtual void showAboutBox() = 0;
+    // Starts a program with its arguments and lets it run on its own beside the editor; false,
+    // with `error` set, when it cannot be started.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              std::string& error) = 0;
+    // The list of recent files kept between runs of the editor.
+    virtual std::vector<std::string> loadRecentFiles() = 0;
+    virtual void saveRecentFiles(const std::vector<std::string>& paths) = 0;
+    // The level check's window, beside the main window: `heading`, then one line per warning; a
+    // click on line i calls EditorForm::showWarning(i).
+    virtual void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) = 0;
 };
 
 }  // namespace qm

@@ -3,22 +3,28 @@
 
 #include "common/file_io.h"
 #include "editor/main/data_files.h"
+#include "editor/main/overview.h"
+#include "editor/main/store_edits.h"
 #include "levelsfile/tile_set_name.h"
 
 namespace qm {
 
 bool addLevel(EditorState& state) {
     if (state.store.levelCount() >= LevelStore::kCapacity) return false;
+    EditGroup group(state, "add level");
     ++state.store.header.levelCount;
     state.previousLevel = state.currentLevel;
     state.currentLevel = state.store.levelCount();
-    state.store.level(state.currentLevel).makeNew();
+    EditorLevel& level = state.store.level(state.currentLevel);
+    level.makeNew();
+    state.history.recordInsertion(state.currentLevel, level);
     return true;
 }
 
 void withdrawCurrentLevel(EditorState& state) {
-    state.store.shiftDown(state.currentLevel);
-    if (state.store.header.levelCount > 0) --state.store.header.levelCount;
+    EditGroup group(state, "delete level");
+    // Without a current level there is nothing to take out; only the view goes back.
+    if (state.hasCurrentLevel()) removeLevel(state, state.currentLevel, "delete level");
     state.currentLevel = state.previousLevel;
 }
 
@@ -48,6 +54,7 @@ bool loadTileSetNamed(EditorState& state, EditorServices& services, const std::s
         error = "there is no file \"" + escapeForMessage(name) + "\" in " + state.programFolder +
                 " or the working folder";
     } else if (loadTileSet(path, state.tiles, error)) {
+        state.tileColours = tileColours(state.tiles);
         return true;
     }
     services.showMessage(MessageIcon::Error, "The tile set could not be loaded: " + error, MessageButton::Ok);

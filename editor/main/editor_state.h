@@ -1,8 +1,12 @@
 // The editor's state: the open file's store, the level shown, the view and palette, and the steps the commands share.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "editor/main/area_tools.h"
+#include "editor/main/cell_area.h"
+#include "editor/main/edit_history.h"
 #include "editor/main/editor_services.h"
 #include "editor/main/level_canvas.h"
 #include "editor/main/level_store.h"
@@ -24,22 +28,42 @@ struct EditorState {
     LevelStore store;
     PictureList tiles;      // the tile set last loaded (patratele)
     PictureList interface;  // "editor.dxg" (meniulist)
+    std::vector<Color> tileColours;  // the colour of each tile of `tiles` in the overview
 
-    // What the file held when it was last read, saved or created; the store differs from it when
-    // there are changes that are not saved.
-    LevelsFile savedImage;
-    // A level was deleted since then: a change even when the store looks as it did (the only
-    // level of a new file deleted).
-    bool levelDeleted = false;
+    // Every change made to the store since the file was opened or created, to undo and redo.
+    EditHistory history;
+    // A stroke of the mouse being painted: the grid of its level as it was when it began, to
+    // become one step of the history when the buttons are released.
+    struct Stroke {
+        int level = 0;  // 0: no stroke
+        std::string name;
+        std::vector<LevelCell> before;
+        EditView view;
+        bool open() const { return level != 0; }
+    } stroke;
+
+    // The cells selected in a level (by the selection tool, or to show a warning's cell); drawn
+    // while that level is on the canvas.
+    struct Selection {
+        int level = 0;
+        CellArea area;
+    };
+    std::optional<Selection> selection;
+    // The canvas draws a line between every two cells.
+    bool gridLines = false;
+    // What a press on the level does: the pencil paints as the mouse moves; the other tools work
+    // on an area.
+    AreaTool tool = AreaTool::Pencil;
 
     // The current level is one of the file's levels; otherwise the canvas is empty and nothing
     // is painted (a file without levels, or its only level deleted).
     bool hasCurrentLevel() const { return currentLevel >= 1 && currentLevel <= store.levelCount(); }
-    bool hasUnsavedChanges() const { return fileOpen && (levelDeleted || store.toFile() != savedImage); }
-    void markSaved() {
-        savedImage = store.toFile();
-        levelDeleted = false;
-    }
+    EditView view() const { return {currentLevel, previousLevel}; }
+    // The store is not what the file on disk holds: the history is away from the saved state,
+    // or a stroke is being painted.
+    bool hasUnsavedChanges() const { return fileOpen && (!history.atSavedState() || stroke.open()); }
+    // The file on disk holds the store: the history's state now is the saved one.
+    void markSaved() { history.markSaved(); }
 };
 
 inline constexpr const char* kStoreFullMessage =
@@ -51,6 +75,7 @@ inline constexpr const char* kStoreFullMessage =
 bool addLevel(EditorState& state);
 
 // Removes the current level, the later ones moving up, and goes back to the remembered level.
+// Both are steps of the undo history, or parts of the command's step that calls them.
 void withdrawCurrentLevel(EditorState& state);
 
 // Clears the file title and path, the view, the palette choice, the held buttons and the level

@@ -1,5 +1,6 @@
 // The editor's menu commands: new, open, save, close, adding and deleting levels, the dialogs and the import.
 #include "editor/main/editor_form.h"
+#include "editor/main/store_edits.h"
 
 #include "levelsfile/levels_reader.h"
 #include "levelsfile/levels_writer.h"
@@ -73,15 +74,18 @@ void EditorForm::newCommand() {
     resetEditingState(state_);
     if (!services_.showCreateNewDialog()) return;
     state_.fileOpen = true;
-    state_.markSaved();  // a new file without levels has nothing to lose yet
+    // The new file without levels is what there is to lose; its first level is a change.
+    state_.history.clear();
+    state_.markSaved();
     state_.dialogOk = false;
     state_.currentLevel = 1;
-    addLevel(state_);
-    showLevelsDialog(true);
-    if (state_.dialogOk)
-        acceptFirstLevel();
-    else
-        withdrawCurrentLevel(state_);
+    {
+        EditGroup group(state_, "add level");
+        addLevel(state_);
+        showLevelsDialog(true);
+        if (!state_.dialogOk) withdrawCurrentLevel(state_);
+    }
+    if (state_.dialogOk) acceptFirstLevel();
 }
 
 bool EditorForm::readIntoStore(const std::string& path) {
@@ -95,10 +99,34 @@ bool EditorForm::readIntoStore(const std::string& path) {
     return true;
 }
 
+void EditorForm::rememberFile(const std::string& path) {
+    recent_.add(path);
+    services_.saveRecentFiles(recent_.paths());
+}
+
+void EditorForm::openRecentCommand(std::size_t index) {
+    if (index >= recent_.paths().size() || !confirmDiscard()) return;
+    const std::string path = recent_.paths()[index];
+    setFileClosed();
+    resetEditingState(state_);
+    openFile(path);
+    if (!state_.fileOpen) {
+        recent_.remove(path);
+        services_.saveRecentFiles(recent_.paths());
+    }
+}
+
+void EditorForm::clearRecentFilesCommand() {
+    recent_.clear();
+    services_.saveRecentFiles(recent_.paths());
+}
+
 void EditorForm::openFile(const std::string& path) {
     if (!readIntoStore(path)) return;
+    rememberFile(path);
     state_.filePath = path;
     state_.fileOpen = true;
+    state_.history.clear();
     state_.markSaved();
     state_.dialogOk = false;
     state_.previousLevel = 1;
@@ -117,17 +145,25 @@ void EditorForm::openCommand() {
 }
 
 bool EditorForm::writeStore(const std::string& path) {
+    // A stroke still being painted is saved with the rest, and is a step before the saved state.
+    finishStroke(state_);
+    // Every level is checked before the save; the warnings never stop it.
+    std::vector<CheckedWarning> warnings = checkStoreLevels(state_, tileSets_, 1, state_.store.levelCount());
     const LevelsFile file = state_.store.toFile();
     std::string error, warning;
-    if (!saveLevelsFile(path, file, error, &warning)) {
-        fail("The levels file was not saved: " + error);
-        return false;
-    }
-    if (!warning.empty()) services_.showMessage(MessageIcon::Information, warning, MessageButton::Ok);
+    const bool saved = saveLevelsFile(path, file, error, &warning);
+    if (!saved) fail("The levels file was not saved: " + error);
+    if (saved && !warning.empty()) services_.showMessage(MessageIcon::Information, warning, MessageButton::Ok);
+    if (!warnings.empty())
+        reportWarnings(std::string(saved ? "The levels file was saved" : "The levels file was not saved") +
+                           "; the level check warns about its levels. Click a warning to see its cell.",
+                       std::move(warnings), true);
+    if (!saved) return false;
     // The directory now holds the positions the levels were written at.
     state_.store.header.levelOffsets = packedLevelOffsets(file);
     state_.filePath = path;
     state_.markSaved();
+    rememberFile(path);
     return true;
 }
 
@@ -169,6 +205,7 @@ void EditorForm::addLevelCommand() {
         fail(kNoFileToAdd);
         return;
     }
+    EditGroup group(state_, "add level");
     if (!addLevel(state_)) {
         fail(kStoreFullMessage);
         return;
@@ -192,8 +229,6 @@ void EditorForm::deleteLevelCommand() {
     }
     if (!state_.hasCurrentLevel()) return;  // nothing to delete: the file holds no level
     withdrawCurrentLevel(state_);
-    // Even a file that had only this level since it was saved or created is changed by this.
-    state_.levelDeleted = true;
 }
 
 void EditorForm::editLevelsCommand() {
@@ -229,12 +264,15 @@ void EditorForm::importFromClassic() {
         return;
     }
     classicBuffer_ = std::move(source);
+    EditGroup group(state_, "import level");
     addLevel(state_);
     state_.dialogOk = false;
     importDialog_.show(classicBuffer_);
     services_.showImportDialog();
     if (state_.dialogOk) {
-        translateClassicLevel(classicBuffer_, importDialog_.sourceLevel(), state_.store.level(state_.currentLevel));
+        changeLevel(state_, state_.currentLevel, "import level", [this](EditorLevel& level) {
+            translateClassicLevel(classicBuffer_, importDialog_.sourceLevel(), level);
+        });
         showCanvas();
     } else {
         withdrawCurrentLevel(state_);

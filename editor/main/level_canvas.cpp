@@ -1,6 +1,10 @@
 // The editor's canvas: edge scrolling, the level through the shared level view, the palette and the pointer.
 #include "editor/main/level_canvas.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "levelsfile/tile_catalogue.h"
 #include "platform/level_view.h"
 
@@ -44,7 +48,59 @@ void drawPointer(Surface& canvas, const LevelCanvasState& state, PointerKind kin
     }
 }
 
+// A frame `thickness` pixels wide just inside the rectangle.
+void frameRect(Surface& canvas, PixelRect r, int thickness, Color colour) {
+    canvas.fillRect(r.x, r.y, r.w, thickness, colour);
+    canvas.fillRect(r.x, r.y + r.h - thickness, r.w, thickness, colour);
+    canvas.fillRect(r.x, r.y, thickness, r.h, colour);
+    canvas.fillRect(r.x + r.w - thickness, r.y, thickness, r.h, colour);
+}
+
+PixelRect areaRect(const LevelCanvasState& state, const CellArea& area) {
+    const PixelRect first = cellRect(state, area.firstRow, area.firstColumn);
+    return {first.x, first.y, area.columns() * kCellSize, area.rows() * kCellSize};
+}
+
+void drawMarks(Surface& canvas, const LevelCanvasState& state, const EditorLevel& level, const CanvasMarks& marks) {
+    if (marks.gridLines) {
+        for (int c = 1; c < level.width; ++c) {
+            const PixelRect cell = cellRect(state, 1, c + 1);
+            canvas.fillRect(cell.x, cell.y, 1, level.height * kCellSize, kGridLineColour);
+        }
+        for (int r = 1; r < level.height; ++r) {
+            const PixelRect cell = cellRect(state, r + 1, 1);
+            canvas.fillRect(cell.x, cell.y, level.width * kCellSize, 1, kGridLineColour);
+        }
+    }
+    if (marks.start) {
+        // Four corner marks, so the tile in the cell stays in sight.
+        const PixelRect r = areaRect(state, *marks.start);
+        constexpr int kArm = 12, kThick = 3;
+        for (const auto& [x, y, dx, dy] : {std::array{r.x, r.y, 1, 1}, std::array{r.x + r.w - 1, r.y, -1, 1},
+                                           std::array{r.x, r.y + r.h - 1, 1, -1},
+                                           std::array{r.x + r.w - 1, r.y + r.h - 1, -1, -1}}) {
+            canvas.fillRect(dx > 0 ? x : x - kArm + 1, dy > 0 ? y : y - kThick + 1, kArm, kThick, kStartMarkColour);
+            canvas.fillRect(dx > 0 ? x : x - kThick + 1, dy > 0 ? y : y - kArm + 1, kThick, kArm, kStartMarkColour);
+        }
+    }
+    if (marks.selection) frameRect(canvas, areaRect(state, *marks.selection), 2, kSelectionColour);
+    if (marks.preview) frameRect(canvas, areaRect(state, *marks.preview), 2, kPreviewColour);
+}
+
 }  // namespace
+
+PixelRect cellRect(const LevelCanvasState& state, int row, int column) {
+    return {int(std::trunc((column - 1) * double(kCellSize) - state.scrollX)),
+            int(std::trunc((row - 1) * double(kCellSize) - state.scrollY)), kCellSize, kCellSize};
+}
+
+void centreViewOn(LevelCanvasState& state, const EditorLevel& level, int row, int column) {
+    state.scrollX = (column - 1) * double(kCellSize) + kCellSize / 2 - kLevelViewWidth / 2;
+    state.scrollY = (row - 1) * double(kCellSize) + kCellSize / 2 - kLevelViewHeight / 2;
+    // The bounds the frames keep, lower ones first.
+    state.scrollX = std::min(std::max(state.scrollX, 0.0), double(level.width) * kCellSize - kLevelViewWidth);
+    state.scrollY = std::min(std::max(state.scrollY, 0.0), double(level.height) * kCellSize - kLevelViewHeight);
+}
 
 PointerKind scrollLevelView(LevelCanvasState& s, const EditorLevel& level, int lag) {
     PointerKind kind = PointerKind::Away;
@@ -80,7 +136,7 @@ PointerKind scrollLevelView(LevelCanvasState& s, const EditorLevel& level, int l
 }
 
 void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
-                      const PictureList& interface, int lag) {
+                      const PictureList& interface, int lag, const CanvasMarks& marks) {
     const PointerKind pointer = scrollLevelView(state, level, lag);
     canvas.fill(0);
     canvas.setClip({0, 0, kLevelViewWidth, kLevelViewHeight});
@@ -101,6 +157,7 @@ void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLeve
         pass.layers = LayerFilter::only(kLayerOnTop);
         drawLevelView(canvas, level.grid, kEditorGridSide, tiles, pass);
     }
+    drawMarks(canvas, state, level, marks);
     canvas.resetClip();
     drawNamed(canvas, interface, "fondp", kLevelViewWidth, 0);
     drawPalette(canvas, state, tiles);

@@ -1,6 +1,9 @@
 // The editor's canvas: edge scrolling by the pointer, the level in its two passes, the palette and the pointer pictures.
 #pragma once
 
+#include <optional>
+
+#include "editor/main/cell_area.h"
 #include "editor/main/editor_level.h"
 #include "platform/picture_list.h"
 #include "platform/surface.h"
@@ -36,12 +39,31 @@ enum class PointerKind { None, Up, Down, Left, Palette, Away };
 // Returns the pointer picture the position calls for.
 PointerKind scrollLevelView(LevelCanvasState& state, const EditorLevel& level, int lag);
 
+// What the canvas draws over the level's cells, inside the view.
+struct CanvasMarks {
+    bool gridLines = false;                   // a line between every two cells
+    std::optional<CellArea> start;            // the player's start cell: corner marks
+    std::optional<CellArea> selection;        // a frame around the cells
+    std::optional<CellArea> preview;          // the area a tool is about to write: a frame
+};
+
+inline constexpr Color kGridLineColour = rgb(150, 150, 150);
+inline constexpr Color kStartMarkColour = rgb(80, 255, 80);
+inline constexpr Color kSelectionColour = rgb(255, 255, 255);
+inline constexpr Color kPreviewColour = rgb(255, 200, 0);
+
+// Where cell (row, column) of the level lies on the canvas, scrolled as the view is.
+PixelRect cellRect(const LevelCanvasState& state, int row, int column);
+
+// Scrolls the view so that cell (row, column) is in its middle, as far as the level allows.
+void centreViewOn(LevelCanvasState& state, const EditorLevel& level, int row, int column);
+
 // One canvas frame: scrolls, clears to black, draws the tile set's backdrop and the level's cells
 // in rows 1..height and columns 1..width (every layer but 102 first, then 102 over them) inside
-// the 640 x 480 view, then the palette panel "fondp" with eight rows of three tiles from
-// paletteScroll on, and the pointer while it is over the canvas: the selected tile with the
-// "mousex" frame over the level, or the picture of the edge or the palette.
+// the 640 x 480 view, the marks over them, then the palette panel "fondp" with eight rows of
+// three tiles from paletteScroll on, and the pointer while it is over the canvas: the selected
+// tile with the "mousex" frame over the level, or the picture of the edge or the palette.
 void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
-                      const PictureList& interface, int lag);
+                      const PictureList& interface, int lag, const CanvasMarks& marks = {});
 
 }  // namespace qm

@@ -43,4 +43,15 @@ void LevelStore::shiftDown(int from) {
         slots_[std::size_t(k - 1)] = slots_[std::size_t(k)];
 }
 
+void LevelStore::removeLevel(int at) {
+    shiftDown(at);
+    if (header.levelCount > 0) --header.levelCount;
+}
+
+void LevelStore::insertLevel(int at, EditorLevel level) {
+    for (int k = header.levelCount; k >= at; --k) slots_[std::size_t(k)] = std::move(slots_[std::size_t(k - 1)]);
+    slots_[std::size_t(at - 1)] = std::move(level);
+    ++header.levelCount;
+}
+
 }  // namespace qm

@@ -32,6 +32,11 @@ public:
     void swapLevels(int a, int b);
     // Level k := level k + 1 for k from `from` to levelCount - 1 (the last slot keeps its copy).
     void shiftDown(int from);
+    // Removes level `at` (1..levelCount): the later ones move up a place, the count goes down.
+    void removeLevel(int at);
+    // Puts `level` at place `at` (1..levelCount + 1), the levels from there on moving down a
+    // place. The store must hold fewer than kCapacity levels.
+    void insertLevel(int at, EditorLevel level);
 
 private:
     std::vector<EditorLevel> slots_;

@@ -61,6 +61,13 @@ CellPosition targetCell(const LevelCanvasState& state) {
     return {cellOf(state.scrollY, state.mouseY), cellOf(state.scrollX, state.mouseX)};
 }
 
+std::optional<int> paletteCodeAt(const LevelCanvasState& state, int x, int y) {
+    if (x <= kPaletteLeft || !(y > 100 && y < 425)) return std::nullopt;
+    LevelCanvasState picked = state;
+    pressPalette(picked, x, y);
+    return picked.selectedCode();
+}
+
 void pressPalette(LevelCanvasState& state, int x, int y) {
     if (x <= kPaletteLeft) return;
     if (y > 100 && y < 425) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "editor/main/editor_level.h"
 #include "editor/main/level_canvas.h"
@@ -34,6 +35,9 @@ CellPosition targetCell(const LevelCanvasState& state);
 // A press at (x, y) on the palette panel (x > 640): picks the tile under it, or scrolls the
 // palette a row from the strips above and below the tiles; the scroll stays within 0..12.
 void pressPalette(LevelCanvasState& state, int x, int y);
+
+// The tile code a press at (x, y) on the palette's tiles would pick; none elsewhere.
+std::optional<int> paletteCodeAt(const LevelCanvasState& state, int x, int y);
 
 // Paints tile code `code` at `target`, with the companion cells of a multi-cell object: the
 // exit's empty and reserved cells below it, the trap's timed trap, the reserved cells under the

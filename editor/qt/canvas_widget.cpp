@@ -4,9 +4,12 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "editor/main/editor_form.h"
+#include "editor/qt/qt_text.h"
 
 namespace qm {
 
@@ -29,6 +32,18 @@ CanvasWidget::CanvasWidget(EditorForm& form, QWidget* parent) : QWidget(parent),
     setFocusPolicy(Qt::NoFocus);
     // Moves arrive with no button held too: the pointer picture follows the mouse.
     setMouseTracking(true);
+}
+
+// Over the palette, the name of the tile under the pointer.
+bool CanvasWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::string tip = form_.toolTipAt(help->pos().x(), help->pos().y());
+    if (tip.empty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), fromMessage(tip), this);
+    return true;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {

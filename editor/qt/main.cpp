@@ -28,7 +28,8 @@ std::string editorHelp(const std::string& dataDir) {
            "\n"
            "Its pictures (editor.dxg) and the tile sets are read from:\n"
            "  " + dataDir + "\n"
-           "The editor keeps no files of its own: levels files are saved where you choose.\n";
+           "Levels files are saved where you choose; the list of files opened last is kept in\n"
+           "  ~/.config/Quillmoor/quillmooreditor.conf ($XDG_CONFIG_HOME when set).\n";
 }
 
 }  // namespace
@@ -37,16 +38,8 @@ int main(int argc, char** argv) {
     // The data of a copy run from its build folder, or of an installed one.
     const std::string dataDir = qm::findDataFolder(qm::programFolder(), "editor.dxg");
     // Answered before Qt starts, so that they need no display.
-    switch (qm::infoRequest(std::vector<std::string>(argv + 1, argv + argc))) {
-    case qm::InfoRequest::Help:
-        std::fputs(editorHelp(dataDir).c_str(), stdout);
-        return 0;
-    case qm::InfoRequest::Version:
-        std::printf("%s\n", qm::versionLine("quillmooreditor").c_str());
-        return 0;
-    case qm::InfoRequest::None:
-        break;
-    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (qm::answerInfoRequest(args, "quillmooreditor", editorHelp(dataDir))) return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(qm::EditorForm::kAppTitle);
     // Ties the windows to the menu entry, for the desktop's task list and start-up feedback.

@@ -1,6 +1,7 @@
 // The editor's main window in Qt: builds the menu bar, the canvas and the dialogs and forwards every event.
 #include "editor/qt/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -9,16 +10,23 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStatusBar>
+#include <QLabel>
 #include <QScreen>
+#include <QSettings>
 #include <cmath>
 
 #include "common/file_io.h"
 #include "editor/dialogs/about_picture.h"
 #include "editor/main/data_files.h"
+#include "editor/main/status_line.h"
 #include "editor/qt/about_window.h"
 #include "editor/qt/canvas_widget.h"
 #include "editor/qt/create_new_window.h"
 #include "editor/qt/import_window.h"
+#include "editor/qt/level_check_window.h"
+#include "editor/qt/overview_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/qt_text.h"
 #include "editor/qt/window_placement.h"
@@ -73,8 +81,14 @@ MainWindow::MainWindow() : form_(*this) {
     setWindowTitle(EditorForm::kAppTitle);
     canvas_ = new CanvasWidget(form_, this);
     setCentralWidget(canvas_);
-    buildMenus();
-    // The client area is exactly the canvas below the menu bar.
+    statusPlace_ = new QLabel(this);
+    statusLevel_ = new QLabel(this);
+    statusTile_ = new QLabel(this);
+    statusBar()->addWidget(statusPlace_, 1);
+    statusBar()->addWidget(statusLevel_);
+    statusBar()->addWidget(statusTile_);
+    statusBar()->setSizeGripEnabled(false);
+    // The client area is exactly the canvas, between the menu bar and the status line.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusPolicy(Qt::StrongFocus);
     // The dialogs are made once, in this order, and live as long as the window; as its children
@@ -82,6 +96,9 @@ MainWindow::MainWindow() : form_(*this) {
     createNew_ = new CreateNewWindow(form_, this);
     levels_ = new LevelsWindow(form_, this);
     import_ = new ImportWindow(form_, this);
+    check_ = new LevelCheckWindow(form_, this);
+    overview_ = new OverviewWindow(form_, this);
+    buildMenus();
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::frameTick);
@@ -95,6 +112,8 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&New levels file", this, [this] { form_.newCommand(); });
     file->addAction("&Open levels file", this, [this] { form_.openCommand(); });
+    QMenu* recent = file->addMenu("Open &recent");
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
     file->addAction("&Save", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { form_.saveCommand(); });
     file->addAction("Save &as", this, [this] { form_.saveAsCommand(); });
     file->addAction("&Close levels file", this, [this] { form_.closeCommand(); });
@@ -107,11 +126,135 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     file->addAction("E&xit", this, [this] { form_.exitCommand(); });
 
+    buildEditMenu();
+    buildViewMenu();
+    buildToolsMenu();
+
     QMenu* options = menuBar()->addMenu("Options");
     options->addAction("Edit levels", this, [this] { form_.editLevelsCommand(); });
 
     QMenu* help = menuBar()->addMenu("Help");
     help->addAction("&About...", this, [this] { form_.aboutCommand(); });
+}
+
+void MainWindow::fillRecentMenu(QMenu* menu) {
+    menu->clear();
+    const std::vector<std::string>& paths = form_.recentFiles();
+    if (paths.empty()) menu->addAction("(none)")->setEnabled(false);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const QString caption = QString("&%1 %2").arg(i + 1).arg(QFile::decodeName(paths[i].c_str()));
+        menu->addAction(caption, this, [this, i] { form_.openRecentCommand(i); });
+    }
+    menu->addSeparator();
+    menu->addAction("&Clear list", this, [this] { form_.clearRecentFilesCommand(); })->setEnabled(!paths.empty());
+}
+
+bool MainWindow::startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              std::string& error) {
+    QProcess process;
+    process.setProgram(QFile::decodeName(program.c_str()));
+    QStringList list;
+    for (const std::string& a : arguments) list << QFile::decodeName(a.c_str());
+    process.setArguments(list);
+    if (process.startDetached()) return true;
+    error = process.errorString().toStdString();
+    return false;
+}
+
+// Kept in the editor's settings file of the user's configuration folder.
+std::vector<std::string> MainWindow::loadRecentFiles() {
+    QSettings settings("Quillmoor", "quillmooreditor");
+    std::vector<std::string> paths;
+    for (const QString& path : settings.value("recentFiles").toStringList()) paths.push_back(toPath(path));
+    return paths;
+}
+
+void MainWindow::saveRecentFiles(const std::vector<std::string>& paths) {
+    QStringList list;
+    for (const std::string& path : paths) list << QFile::decodeName(path.c_str());
+    QSettings settings("Quillmoor", "quillmooreditor");
+    settings.setValue("recentFiles", list);
+}
+
+void MainWindow::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    QAction* undo = edit->addAction("&Undo", this, [this] { form_.undoCommand(); });
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = edit->addAction("&Redo", this, [this] { form_.redoCommand(); });
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The menu names the steps and greys out what there is none of; its shortcuts always reach
+    // the editor, which does nothing when there is nothing to undo or redo.
+    edit->addSeparator();
+    edit->addAction("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] { form_.cutCommand(); });
+    edit->addAction("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { form_.copyCommand(); });
+    edit->addAction("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { form_.pasteCommand(); });
+    edit->addAction("Select &all", QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { form_.selectAllCommand(); });
+    connect(edit, &QMenu::aboutToShow, this, [this, undo, redo] {
+        undo->setText(QString::fromStdString("&" + form_.undoText()));
+        undo->setEnabled(form_.canUndo());
+        redo->setText(QString::fromStdString("&" + form_.redoText()));
+        redo->setEnabled(form_.canRedo());
+    });
+    connect(edit, &QMenu::aboutToHide, this, [undo, redo] {
+        undo->setEnabled(true);
+        redo->setEnabled(true);
+    });
+}
+
+void MainWindow::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu("&View");
+    QAction* grid = view->addAction("&Grid lines");
+    grid->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    grid->setCheckable(true);
+    connect(grid, &QAction::toggled, this, [this](bool on) { form_.setGridLines(on); });
+    QAction* overview = view->addAction("&Overview");
+    overview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    overview->setCheckable(true);
+    connect(overview, &QAction::toggled, this, [this](bool on) {
+        if (!on) {
+            overview_->hide();
+            return;
+        }
+        overview_->picture()->refresh();
+        overview_->show();
+        overview_->raise();
+    });
+    connect(overview_, &QDialog::finished, overview, [overview] { overview->setChecked(false); });
+}
+
+void MainWindow::updateStatusLine() {
+    const StatusLine line = statusLine(form_.state());
+    auto show = [](QLabel* label, const std::string& text) {
+        const QString shown = fromMessage(text);
+        if (label->text() != shown) label->setText(shown);
+    };
+    show(statusPlace_, line.place);
+    show(statusLevel_, line.level);
+    show(statusTile_, line.tile);
+}
+
+void MainWindow::buildToolsMenu() {
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    auto* group = new QActionGroup(this);
+    struct Tool {
+        AreaTool tool;
+        const char* caption;
+        Qt::Key key;
+    };
+    const Tool list[] = {{AreaTool::Pencil, "&Pencil", Qt::Key_B},
+                         {AreaTool::Rectangle, "&Rectangle", Qt::Key_R},
+                         {AreaTool::OutlinedRectangle, "&Outlined rectangle", Qt::Key_O},
+                         {AreaTool::Fill, "&Flood fill", Qt::Key_F},
+                         {AreaTool::Select, "&Select", Qt::Key_S}};
+    for (const Tool& t : list) {
+        QAction* action = tools->addAction(t.caption, QKeySequence(t.key), this, [this, t] { form_.setTool(t.tool); });
+        action->setCheckable(true);
+        action->setChecked(t.tool == AreaTool::Pencil);
+        group->addAction(action);
+    }
+    tools->addSeparator();
+    tools->addAction("&Check level", QKeySequence(Qt::CTRL | Qt::Key_K), this, [this] { form_.checkLevelCommand(); });
+    tools->addAction("Play this &level", QKeySequence(Qt::Key_F5), this, [this] { form_.playLevelCommand(); });
 }
 
 void MainWindow::centreOnScreen() {
@@ -182,6 +325,7 @@ void MainWindow::setTimerRunning(bool running) {
         timer_.start(frameIntervalMs(*this));
     } else {
         timer_.stop();
+        updateStatusLine();
     }
 }
 
@@ -213,6 +357,12 @@ void MainWindow::hideLevelsDialog() {
     if (levels_->isVisible() && !levels_->isModal()) levels_->reject();
 }
 
+void MainWindow::levelsChanged() {
+    if (!levels_->isVisible()) return;
+    form_.levelsDialog().show();
+    levels_->refresh();
+}
+
 void MainWindow::showImportDialog() {
     import_->run();
 }
@@ -228,9 +378,15 @@ void MainWindow::showAboutBox() {
     about.exec();
 }
 
+void MainWindow::showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) {
+    check_->showReport(heading, lines);
+}
+
 void MainWindow::frameTick() {
     form_.timerTick(form_.frameTimer().tick(clock_.elapsed()));
     canvas_->update();
+    updateStatusLine();
+    if (overview_->isVisible()) overview_->picture()->refresh();
 }
 
 void MainWindow::applicationStateChanged(Qt::ApplicationState state) {

@@ -8,12 +8,16 @@
 #include "editor/main/editor_form.h"
 #include "editor/main/editor_services.h"
 
+class QLabel;
+
 namespace qm {
 
 class AboutWindow;
 class CanvasWidget;
 class CreateNewWindow;
 class ImportWindow;
+class LevelCheckWindow;
+class OverviewWindow;
 class LevelsWindow;
 
 class MainWindow : public QMainWindow, public EditorServices {
@@ -26,9 +30,14 @@ public:
     // Puts the window in the middle of the screen it is on.
     void centreOnScreen();
     CanvasWidget* canvas() const { return canvas_; }
+    QLabel* statusPlace() const { return statusPlace_; }
+    QLabel* statusLevel() const { return statusLevel_; }
+    QLabel* statusTile() const { return statusTile_; }
     LevelsWindow* levelsWindow() const { return levels_; }
     CreateNewWindow* createNewWindow() const { return createNew_; }
     ImportWindow* importWindow() const { return import_; }
+    LevelCheckWindow* levelCheckWindow() const { return check_; }
+    OverviewWindow* overviewWindow() const { return overview_; }
 
     // EditorServices
     void setCaption(const std::string& caption) override;
@@ -42,8 +51,14 @@ public:
     bool showCreateNewDialog() override;
     void showLevelsDialog(bool modal) override;
     void hideLevelsDialog() override;
+    void levelsChanged() override;
     void showImportDialog() override;
     void showAboutBox() override;
+    void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      std::string& error) override;
+    std::vector<std::string> loadRecentFiles() override;
+    void saveRecentFiles(const std::vector<std::string>& paths) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +70,13 @@ private slots:
 
 private:
     void buildMenus();
+    void buildEditMenu();
+    void buildToolsMenu();
+    void buildViewMenu();
+    // The "Open recent" submenu, made afresh each time it opens.
+    void fillRecentMenu(QMenu* menu);
+    // The status line shows where the pointer is, the level and the tile.
+    void updateStatusLine();
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
 
     EditorForm form_;
@@ -62,6 +84,11 @@ private:
     CreateNewWindow* createNew_ = nullptr;
     LevelsWindow* levels_ = nullptr;
     ImportWindow* import_ = nullptr;
+    LevelCheckWindow* check_ = nullptr;
+    OverviewWindow* overview_ = nullptr;
+    QLabel* statusPlace_ = nullptr;
+    QLabel* statusLevel_ = nullptr;
+    QLabel* statusTile_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
     bool active_ = true;

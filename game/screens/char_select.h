@@ -18,6 +18,11 @@ struct CharSelectState {
     bool murphyOnScreen = true;
     bool charTitleOnScreen = true;
     int charChoice = 0;        // 0 nothing yet, 1 back (Esc), 2 a character was clicked
+    // The highlighted picture, 0 none, 1 Eddie, 2 Murphy: what Enter, Space or a pad's first
+    // button would choose. Once the pictures have arrived it starts on the player's character;
+    // Left and Right move it, the pointer puts it on the picture it hovers (or on none).
+    int charHighlight = 0;
+    bool highlightPlaced = false;
 
     bool operator==(const CharSelectState&) const = default;
 };

@@ -1,4 +1,4 @@
-// Screen 6, the information pages: seven pages turned with Page Up, Page Down and the arrows.
+// Screen 6, the information pages: seven pages turned with Page Up, Page Down, Left, Right and the arrows.
 #include "game/screens/info_pages.h"
 
 #include <algorithm>
@@ -31,13 +31,14 @@ void infoPagesProc(Game& game, int /*lag*/) {
     if (in.mouseX > 50 && in.mouseX < 127 && in.mouseY > 400 && in.mouseY < 457 && in.clickThisFrame) {
         pageButton = in.mouseY < 424 ? 1 : in.mouseY > 432 ? 2 : 0;
     }
-    // Each press of Page Up or Page Down turns one page: the held flag is taken here.
-    if (in.pageUpHeld || pageButton == 1) {
+    // Each press of Page Up or Page Down turns one page: the held flag is taken here. Left and
+    // Right (a pad's cross and stick too) turn pages as well.
+    if (in.pageUpHeld || in.leftPressed || pageButton == 1) {
         --page;
         in.pageUpHeld = false;
         playSound(game, "click");
     }
-    if (in.pageDownHeld || pageButton == 2) {
+    if (in.pageDownHeld || in.rightPressed || pageButton == 2) {
         ++page;
         in.pageDownHeld = false;
         playSound(game, "click");

@@ -1,6 +1,7 @@
 // Screen 3, the main menu: the roster panel (type, add, edit, delete, pick a player), the level
+// Screen 3, the main menu: the roster panel (type, add, edit, delete, pick a player), the level
 // panel (pick a level; those beyond the player's progress are red; the player's best time) and
-// "back" / "ok".
+// "back" / "ok"; every control has its key.
 #include "game/screens/main_menu.h"
 
 #include <algorithm>
@@ -170,6 +171,16 @@ void rosterArrows(Game& game, MainMenuState& menu, bool click) {
         ++roster.currentPlayer;
         playSound(game, "click");
     }
+    // Left and Right (a pad's cross and stick too) step through the players, except while a
+    // name is typed.
+    if (in.leftPressed && !in.nameEntryActive) {
+        --roster.currentPlayer;
+        playSound(game, "click");
+    }
+    if (in.rightPressed && !in.nameEntryActive) {
+        ++roster.currentPlayer;
+        playSound(game, "click");
+    }
     if (menu.playerArrowsClicked) {
         if (menu.playerArrowsPart == 1) {
             --roster.currentPlayer;
@@ -239,7 +250,8 @@ void deletePlayer(Game& game) {
     }
 }
 
-void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag) {
+// The edit / delete pair, clicked or pressed by its keys: 'e' edits and Delete deletes.
+void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag, char& typed) {
     const InputFlags& in = game.state.input;
     const Roster& roster = game.state.roster;
     menu.nameButtonsClicked = false;
@@ -248,6 +260,12 @@ void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag) {
         menu.nameButtonTimer = 1;
         menu.pressedNameButton = in.mouseX < 235 ? 1 : in.mouseX <= 240 ? 0 : 2;
         if (menu.pressedNameButton > 0) playSound(game, "click");
+    } else if (in.keyE || in.deletePressed) {
+        menu.nameButtonsClicked = true;
+        menu.nameButtonTimer = 1;
+        menu.pressedNameButton = in.keyE ? 1 : 2;
+        playSound(game, "click");
+        if (in.keyE) typed = 0;  // the 'e' that starts the edit is not part of the name
     }
     if (menu.nameButtonsClicked) {
         if (menu.pressedNameButton == 1) {
@@ -343,7 +361,7 @@ void takeInput(Game& game, MainMenuState& menu, int lag, char& typed) {
     const bool click = in.clickThisFrame;
     rosterArrows(game, menu, click);
     levelArrows(game, menu, click, lag);
-    editDeleteButtons(game, menu, click, lag);
+    editDeleteButtons(game, menu, click, lag, typed);
     startTyping(game, menu, click, typed);
     addButton(game, menu, click, lag);
 }

@@ -6,6 +6,7 @@
 #include "game/screens/char_select.h"
 #include "game/screens/credits_screen.h"
 #include "game/screens/ending_screen.h"
+#include "game/screens/focus_pause.h"
 #include "game/screens/info_pages.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/outcome_screen.h"
@@ -27,7 +28,7 @@ constexpr std::array kScreens{
     ScreenEntry{ScreenId::InfoPages, &infoPagesProc, nullptr, nullptr},
     ScreenEntry{ScreenId::Credits, &creditsProc, nullptr, &creditsReset},
     ScreenEntry{ScreenId::LeaveGame, &leaveGameProc, nullptr, nullptr},
-    ScreenEntry{ScreenId::Playing, &playingProc, nullptr, &playingReset},
+    ScreenEntry{ScreenId::Playing, &playingProc, nullptr, &playingReset, &playingDrawPaused},
     ScreenEntry{ScreenId::Outcome, &outcomeProc, nullptr, nullptr},
     ScreenEntry{ScreenId::CharSelect, &charSelectProc, nullptr, &charSelectReset},
     ScreenEntry{ScreenId::Ending, &endingProc, nullptr, &endingReset},

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/shell/input_handlers.h"
 #include "game/shell/messages.h"
+#include "game/shell/screen_table.h"
 #include "game/shell/settings_files.h"
 #include "game/shell/state_machine.h"
 
@@ -79,6 +80,14 @@ void timerActivate(Game& game) {
 
 void timerDeactivate(Game& game) {
     game.services.window.setCaption(std::string(kAppTitle) + " [Pause]");
+    // No frame runs until focus comes back. A screen with a pause sign shows it at once, drawn
+    // over the picture as it stands, so that the pause shows where the caption cannot be seen
+    // (full screen); nothing moves and no timer counts.
+    if (!game.services.window.surfaceReady() || !game.state.shell.screen) return;
+    const ScreenEntry* entry = findScreen(*game.state.shell.screen);
+    if (!entry || !entry->drawPaused) return;
+    entry->drawPaused(game);
+    drawOverlays(game, 0);
 }
 
 }  // namespace qm

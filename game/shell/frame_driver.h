@@ -23,7 +23,8 @@ void surfaceInitialize(Game& game);
 // The drawing surface is going away: timer off.
 void surfaceFinalize(Game& game);
 
-// The application gained or lost focus: the caption says so (the timer stops by itself).
+// The application gained or lost focus: the caption says so (the timer stops by itself). On
+// losing it, a screen with a pause sign is drawn again with the sign showing.
 void timerActivate(Game& game);
 void timerDeactivate(Game& game);
 

@@ -5,9 +5,10 @@
 
 namespace qm {
 
-// Edge flags (escPressed, upPressed, downPressed, keyA, keySemicolon, keyPeriod, mouseMoved,
-// restartRequested) last one frame: the frame driver clears them after the screen ran. The others are states
-// that the handlers, the screens or the front-end reset change.
+// Edge flags (escPressed, upPressed, downPressed, leftPressed, rightPressed, deletePressed,
+// keyA, keyE, keySemicolon, keyPeriod, mouseMoved, restartRequested) last one frame: the frame
+// driver clears them after the screen ran. The others are states that the handlers, the screens
+// or the front-end reset change.
 struct InputFlags {
     bool paused = false;
     bool showFps = false;
@@ -24,6 +25,9 @@ struct InputFlags {
     bool pageDownHeld = false;
     bool upPressed = false;
     bool downPressed = false;
+    bool leftPressed = false;      // cursor Left or Right went down (a pad's cross and stick too)
+    bool rightPressed = false;
+    bool deletePressed = false;    // the Delete key went down while no name is being typed
     bool helpRequested = false;
     int infoPage = 1;              // the information page to show; F1 asks for page 7
     bool charSelectRequested = false;
@@ -31,6 +35,7 @@ struct InputFlags {
     bool restartKeyHeld = false;    // a held key repeats its key down; only the first one restarts
     char lastChar = 0;
     bool keyA = false;
+    bool keyE = false;             // 'e': edit the current player's name
     bool keySemicolon = false;
     bool keyPeriod = false;
     int mouseX = 0;

@@ -51,6 +51,8 @@ void letterCommand(Game& game, char ch) {
         ++game.state.world.bombsCarried;
     } else if (is(ch, 'a')) {
         in.keyA = true;
+    } else if (is(ch, 'e')) {
+        in.keyE = true;
     } else if (ch == ';' || ch == ':') {
         in.keySemicolon = true;
     } else if (ch == '.' || ch == '>') {
@@ -111,6 +113,9 @@ void keyDown(Game& game, Key key, Modifiers mods) {
     if (key == Key::PageDown) in.pageDownHeld = true;
     if (key == Key::Up) in.upPressed = true;
     if (key == Key::Down) in.downPressed = true;
+    if (key == Key::Left) in.leftPressed = true;
+    if (key == Key::Right) in.rightPressed = true;
+    if (key == Key::Delete && !in.nameEntryActive) in.deletePressed = true;
     if (key == Key::F1 && !in.nameEntryActive && !in.helpRequested) {
         game.state.input.infoPage = 7;
         in.helpRequested = true;
@@ -188,7 +193,11 @@ void clearInputEdges(InputFlags& in) {
     in.escPressed = false;
     in.upPressed = false;
     in.downPressed = false;
+    in.leftPressed = false;
+    in.rightPressed = false;
+    in.deletePressed = false;
     in.keyA = false;
+    in.keyE = false;
     in.keySemicolon = false;
     in.keyPeriod = false;
     in.mouseMoved = false;

@@ -12,11 +12,11 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr std::array<std::pair<Key, std::string_view>, 15> kKeyNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 16> kKeyNames{{
     {Key::Other, "Other"},   {Key::Escape, "Escape"}, {Key::Enter, "Enter"},   {Key::Space, "Space"},
     {Key::Backspace, "Backspace"}, {Key::Tab, "Tab"}, {Key::Up, "Up"},         {Key::Down, "Down"},
     {Key::Left, "Left"},     {Key::Right, "Right"},   {Key::PageUp, "PageUp"}, {Key::PageDown, "PageDown"},
-    {Key::F1, "F1"},         {Key::F2, "F2"},         {Key::Letter, "Letter"},
+    {Key::F1, "F1"},         {Key::F2, "F2"},         {Key::Letter, "Letter"}, {Key::Delete, "Delete"},
 }};
 constexpr int kLastBit = static_cast<int>(InputBit::Button32);
 

@@ -73,16 +73,7 @@ int main(int argc, char** argv) {
     const std::string programDir = qm::programFolder();
     const std::string dataDir = qm::findDataFolder(programDir, "quillmoor.dxg");
     const std::string filesDir = qm::chooseFilesFolder(programDir, dataDir);
-    switch (qm::infoRequest(args)) {
-    case qm::InfoRequest::Help:
-        std::fputs(qm::gameHelp(dataDir, filesDir).c_str(), stdout);
-        return 0;
-    case qm::InfoRequest::Version:
-        std::printf("%s\n", qm::versionLine("quillmoor").c_str());
-        return 0;
-    case qm::InfoRequest::None:
-        break;
-    }
+    if (qm::answerInfoRequest(args, "quillmoor", qm::gameHelp(dataDir, filesDir))) return 0;
     qm::GameOptions options;
     std::string error;
     if (!qm::parseGameOptions(args, options, error)) {

@@ -13,6 +13,9 @@ struct ScreenEntry {
     StateProc frame;                 // called once per frame while the screen is installed
     void (*enter)(Game&) = nullptr;  // entry work, done by the switch that installs it
     void (*reset)(Game&) = nullptr;  // back to the entry values, part of the front-end reset
+    // Draws the screen as it stands with its pause sign, changing nothing; for the screens that
+    // have one, shown when the game stops because it lost focus.
+    void (*drawPaused)(Game&) = nullptr;
 };
 
 // Every screen, in the order of their numbers; the front-end reset runs the resets in this

@@ -33,6 +33,41 @@ std::optional<InputBit> bitForJoystickButton(int button) {
     return buttonBit(button + 1);
 }
 
+KeyStroke keyStrokeOf(PadKey key) {
+    switch (key) {
+    case PadKey::Up: return {InputBit::Up, Key::Up, {}, 0};
+    case PadKey::Down: return {InputBit::Down, Key::Down, {}, 0};
+    case PadKey::Left: return {InputBit::Left, Key::Left, {}, 0};
+    case PadKey::Right: return {InputBit::Right, Key::Right, {}, 0};
+    case PadKey::Space: return {InputBit::Button1, Key::Space, {}, 0};
+    case PadKey::Escape: return {std::nullopt, Key::Escape, {}, 27};
+    case PadKey::Enter: return {InputBit::Button2, Key::Enter, {}, 13};
+    case PadKey::Ctrl: return {std::nullopt, Key::Other, {.ctrl = true}, 0};
+    }
+    return {};
+}
+
+std::optional<PadKey> padKeyForButton(int button) {
+    switch (button) {
+    case pad::DpadUp: return PadKey::Up;
+    case pad::DpadDown: return PadKey::Down;
+    case pad::DpadLeft: return PadKey::Left;
+    case pad::DpadRight: return PadKey::Right;
+    case pad::South: return PadKey::Space;
+    case pad::East: return PadKey::Escape;
+    case pad::West: return PadKey::Ctrl;
+    case pad::Start: return PadKey::Enter;
+    default: return std::nullopt;
+    }
+}
+
+int stickDirection(int rawValue) {
+    constexpr int kThreshold = 32767 / 4;
+    if (rawValue < -kThreshold) return -1;
+    if (rawValue > kThreshold) return 1;
+    return 0;
+}
+
 std::string latin1FromUtf8(std::string_view utf8) {
     std::string out;
     std::size_t i = 0;

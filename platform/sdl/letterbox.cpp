@@ -32,6 +32,11 @@ void Letterbox::fit(int outputWidth, int outputHeight) {
         return;
     }
     const std::int64_t ow = outputWidth, oh = outputHeight, cw = canvasWidth_, ch = canvasHeight_;
+    if (ow % frameWidth_ == 0 && oh % frameHeight_ == 0 && ow / frameWidth_ == oh / frameHeight_) {
+        const std::int64_t k = ow / frameWidth_;
+        view_ = Rect{0, 0, static_cast<int>(k * cw), static_cast<int>(k * ch)};
+        return;
+    }
     std::int64_t w, h;
     if (ow * ch <= oh * cw) {
         // The width limits: bars above and below.
@@ -50,6 +55,11 @@ Rect Letterbox::frameRect() const {
     const std::int64_t w = std::int64_t(view_.w) * frameWidth_ / canvasWidth_;
     const std::int64_t h = std::int64_t(view_.h) * frameHeight_ / canvasHeight_;
     return Rect{view_.x, view_.y, static_cast<int>(w), static_cast<int>(h)};
+}
+
+bool Letterbox::wholeScale() const {
+    const Rect r = frameRect();
+    return r.w > 0 && r.w % frameWidth_ == 0 && r.h % frameHeight_ == 0 && r.w / frameWidth_ == r.h / frameHeight_;
 }
 
 FramePoint Letterbox::toFrame(int x, int y) const {

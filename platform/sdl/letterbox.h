@@ -25,12 +25,18 @@ public:
     Letterbox(int canvasWidth, int canvasHeight, int frameWidth, int frameHeight);
 
     // Recomputes the view for an output of this size: the largest rectangle with the canvas's
-    // aspect ratio that fits, centred. An empty output gives an empty view.
+    // aspect ratio that fits, centred. An output of exactly k times the frame's size (k whole)
+    // shows the frame k times enlarged over the whole output instead, the canvas's spare rows
+    // (black) falling below it. An empty output gives an empty view.
     void fit(int outputWidth, int outputHeight);
 
     const Rect& view() const { return view_; }
     // Where the frame lands inside the view.
     Rect frameRect() const;
+    // True when the frame lands at a whole multiple of its size: every frame pixel then covers a
+    // square of whole output pixels and nearest-neighbour sampling keeps it sharp. Otherwise
+    // smooth (linear) sampling spreads the uneven scale.
+    bool wholeScale() const;
     // Output position to frame coordinates.
     FramePoint toFrame(int x, int y) const;
 

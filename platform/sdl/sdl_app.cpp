@@ -28,6 +28,7 @@ Key keyFromSdl(const SDL_Keysym& keysym) {
     case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_F1: return Key::F1;
     case SDLK_F2: return Key::F2;
+    case SDLK_DELETE: return Key::Delete;
     default: break;
     }
     if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) return Key::Letter;
@@ -40,6 +41,7 @@ Key keyFromSdl(const SDL_Keysym& keysym) {
         case SDLK_KP_6: return Key::Right;
         case SDLK_KP_9: return Key::PageUp;
         case SDLK_KP_3: return Key::PageDown;
+        case SDLK_KP_PERIOD: return Key::Delete;
         default: break;
         }
     }
@@ -88,8 +90,9 @@ bool SdlApp::open(const std::string& title, std::string& error) {
         error = "there is no display to open the game window on";
         return false;
     }
-    // The game runs without a joystick when the system has no joystick support.
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    // Pads that SDL's controller layer knows play through it, other devices as joysticks; the
+    // game runs without either when the system has no joystick support.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     return window_.create(title, error);
 }
 

@@ -22,7 +22,8 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::create(const std::string& title, std::string& error) {
     title_ = title;
-    // Smooth scaling: the frame is rarely scaled by a whole factor.
+    // Smooth scaling by default: the frame is rarely scaled by a whole factor (present() picks
+    // sharp sampling when it is).
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until the game's start-up has succeeded, so a missing-file error box stands alone.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kClientWidth,
@@ -95,6 +96,7 @@ void SdlWindow::present(const Surface& frame) {
         fitToWindow(box, true);
         const Rect r = box.frameRect();
         const SDL_Rect dest{r.x, r.y, r.w, r.h};
+        SDL_SetTextureScaleMode(texture_, box.wholeScale() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     }
     SDL_RenderPresent(renderer_);

@@ -122,7 +122,12 @@ TEST(SaveCommand, AsksForAPathOnceProposingTheTitleThenWritesThere) {
     e.form->saveCommand();
     e.state().store.level(1).levelName = "renamed";
     e.form->saveCommand();  // no dialog now
-    EXPECT_EQ(e.services.calls, (Calls{"save:Save levels file:castle.lev", "save:Save levels file:castle.lev"}));
+    // The new level has no exit: the level check says so at each save, which goes on.
+    const std::string check =
+        "check:The levels file was saved; the level check warns about its levels. Click a warning to see its cell.";
+    EXPECT_EQ(e.services.calls, (Calls{"save:Save levels file:castle.lev", "save:Save levels file:castle.lev", check,
+                                       check}));
+    EXPECT_EQ(e.services.checkLines, (Calls{"Level 1 \"renamed\": The level has no exit."}));
     EXPECT_EQ(e.state().filePath, path);
     LevelsFile read;
     std::string error;
@@ -148,8 +153,10 @@ TEST(SaveCommand, RefusedWithoutAFileAndAFailedWriteKeepsTheWorkUnsaved) {
     e.newFile();
     e.services.saveChoices.push_back(e.scratch.file("no-such-folder/x.lev"));
     e.form->saveCommand();
-    ASSERT_EQ(e.services.calls.size(), 2u);
+    ASSERT_EQ(e.services.calls.size(), 3u);
     EXPECT_EQ(e.services.calls[1].rfind("message:error:The levels file was not saved: ", 0), 0u) << e.services.calls[1];
+    EXPECT_EQ(e.services.calls[2], "check:The levels file was not saved; the level check warns about its levels. "
+                                   "Click a warning to see its cell.");
     EXPECT_EQ(e.state().filePath, "") << "the next Save asks again";
     EXPECT_TRUE(e.state().hasUnsavedChanges());
 }
@@ -170,7 +177,7 @@ TEST(SaveCommand, ASaveWhoseFolderCannotBeFlushedIsDoneAndSaysSo) {
     EXPECT_TRUE(fileReadable(path));
     EXPECT_EQ(e.state().filePath, path);
     EXPECT_FALSE(e.state().hasUnsavedChanges()) << "the file on disk holds the work";
-    ASSERT_EQ(e.services.calls.size(), 2u);
+    ASSERT_GE(e.services.calls.size(), 2u) << "the level check may warn after it";
     EXPECT_EQ(e.services.calls[1].rfind("message:information:" + path + ": saved, but its folder could not be flushed", 0), 0u)
         << e.services.calls[1];
 }

@@ -51,11 +51,29 @@ public:
         if (levels) levels(modal);
     }
     void hideLevelsDialog() override { calls.push_back("levels:hide"); }
+    void levelsChanged() override { calls.push_back("levels:changed"); }
     void showImportDialog() override {
         calls.push_back("import");
         if (import) import();
     }
     void showAboutBox() override { calls.push_back("about"); }
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      std::string& error) override {
+        std::string call = "start:" + program;
+        for (const std::string& a : arguments) call += " " + a;
+        calls.push_back(call);
+        if (!programStarts) error = "it crashed at once";
+        return programStarts;
+    }
+    bool programStarts = true;
+    std::vector<std::string> loadRecentFiles() override { return recentFiles; }
+    void saveRecentFiles(const std::vector<std::string>& paths) override { recentFiles = paths; }
+    std::vector<std::string> recentFiles;  // as kept between runs
+    void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) override {
+        calls.push_back("check:" + heading);
+        checkLines = lines;
+    }
+    std::vector<std::string> checkLines;  // the lines the check window shows last
 
 private:
     std::optional<std::string> choose(const char* kind, const FileDialogRequest& request,

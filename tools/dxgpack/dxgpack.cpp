@@ -159,16 +159,8 @@ int extract(const std::string& path, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    switch (qm::infoRequest(std::vector<std::string>(argv + 1, argv + argc))) {
-    case qm::InfoRequest::Help:
-        std::printf("%s%s", kUsage, kHelp);
-        return 0;
-    case qm::InfoRequest::Version:
-        std::printf("%s\n", qm::versionLine("dxgpack").c_str());
-        return 0;
-    case qm::InfoRequest::None:
-        break;
-    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (qm::answerInfoRequest(args, "dxgpack", std::string(kUsage) + kHelp)) return 0;
     if (argc < 2) return usage();
     const std::string command = argv[1];
     if (command == "pack" && argc == 4) return pack(argv[2], argv[3]);

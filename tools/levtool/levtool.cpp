@@ -1,12 +1,16 @@
-// levtool: shows a levels file, dumps it as text, and builds a levels file from that text.
+// levtool: shows a levels file, dumps it as text, builds a levels file from that text, and checks its levels.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/file_io.h"
 #include "common/program_info.h"
+#include "levelsfile/level_check.h"
 #include "levelsfile/levels_file.h"
+#include "levelsfile/tile_set_name.h"
+#include "platform/data_package.h"
 
 namespace {
 
@@ -14,14 +18,20 @@ constexpr const char* kUsage =
     "usage: levtool info FILE            the header and one line per level\n"
     "       levtool dump FILE [-o OUT]   the whole file as text (docs/levels-text-format.md)\n"
     "       levtool build TEXT OUT       the levels file the text describes\n"
+    "       levtool check FILE [--data DIR]\n"
+    "                                    the warnings of the level check for every level, the\n"
+    "                                    tile sets looked up in DIR (the file's folder when not\n"
+    "                                    given); exits 1 when there is any\n"
     "       levtool --help | --version\n";
 
 constexpr const char* kHelp =
     "\n"
-    "Shows a Quillmoor levels file (.lev), writes it out as readable text, and builds a levels file\n"
-    "from that text; dump then build gives back the same file, byte for byte.\n"
+    "Shows a Quillmoor levels file (.lev), writes it out as readable text, builds a levels file\n"
+    "from that text (dump then build gives back the same file, byte for byte), and checks that\n"
+    "every level of a file can be played.\n"
     "\n"
     "  -o OUT      write the text into OUT instead of standard output\n"
+    "  --data DIR  look for the tile sets in DIR (check)\n"
     "  -h, --help  show this help, then exit\n"
     "  --version   show the version, then exit\n";
 
@@ -92,23 +102,65 @@ int build(const std::string& textPath, const std::string& out) {
     return 0;
 }
 
+// The tile set a level names, looked up in the data folder as the game looks it up.
+qm::TileSetDrawing tileSetDrawing(const std::string& dataFolder, const std::string& name) {
+    qm::TileSetDrawing drawing;
+    if (!qm::isTileSetFileName(name)) {
+        drawing.problem = "it is not a file name";
+        return drawing;
+    }
+    const std::string path = qm::findFileNoCase(dataFolder, name);
+    qm::DataPackage package;
+    if (!qm::fileReadable(path)) {
+        drawing.problem = "there is no such file in " + dataFolder;
+    } else if (!qm::loadDataPackage(path, package, drawing.problem)) {
+        return drawing;
+    } else {
+        drawing.found = true;
+        for (const qm::PictureItem& item : package.pictures.items) drawing.patterns.push_back(item.patternCount());
+    }
+    return drawing;
+}
+
+int check(const std::string& path, std::string dataFolder) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readLevelsBytes(path, bytes, error)) return failWith(error);
+    qm::LevelsFile file;
+    if (!qm::readLevelsFile(bytes, file, error)) return failWith(path + ": " + error);
+    if (dataFolder.empty()) {
+        const std::size_t slash = path.find_last_of('/');
+        dataFolder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    }
+    if (dataFolder.back() != '/') dataFolder.push_back('/');
+    std::map<std::string, qm::TileSetDrawing> tileSets;
+    int warnings = 0;
+    for (std::size_t i = 0; i < file.levels.size(); ++i) {
+        const qm::LevelRecord& level = file.levels[i];
+        auto found = tileSets.find(level.tileSetFile);
+        if (found == tileSets.end())
+            found = tileSets.emplace(level.tileSetFile, tileSetDrawing(dataFolder, level.tileSetFile)).first;
+        for (const qm::LevelWarning& w : qm::checkLevel(level, found->second)) {
+            const std::string line = "level " + std::to_string(i + 1) + " " + qm::quotedText(level.levelName) + ": " +
+                                     qm::escapeForMessage(w.text) + "\n";
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            ++warnings;
+        }
+    }
+    std::printf("%s: %zu levels, %d warnings\n", qm::escapeForMessage(path).c_str(), file.levels.size(), warnings);
+    return warnings == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    switch (qm::infoRequest(args)) {
-    case qm::InfoRequest::Help:
-        std::printf("%s%s", kUsage, kHelp);
-        return 0;
-    case qm::InfoRequest::Version:
-        std::printf("%s\n", qm::versionLine("levtool").c_str());
-        return 0;
-    case qm::InfoRequest::None:
-        break;
-    }
+    if (qm::answerInfoRequest(args, "levtool", std::string(kUsage) + kHelp)) return 0;
     if (args.size() == 2 && args[0] == "info") return info(args[1]);
     if (args.size() == 2 && args[0] == "dump") return dump(args[1], "");
     if (args.size() == 4 && args[0] == "dump" && args[2] == "-o") return dump(args[1], args[3]);
     if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
+    if (args.size() == 2 && args[0] == "check") return check(args[1], "");
+    if (args.size() == 4 && args[0] == "check" && args[2] == "--data") return check(args[1], args[3]);
     return usage();
 }

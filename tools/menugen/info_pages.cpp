@@ -119,7 +119,8 @@ Canvas pageGoal(const Fonts& fonts, const Tiles& tile, const PackageArt& heroes)
              "You have three lives in each level. Blasts and enemies cost a life; an extra life gives one back. "
              "Esc gives the level up; Backspace starts it again at once.", 100);
     item(c, fonts, y + 6, {heroes.pattern("ball", 0), heroes.pattern("eddie", 0)}, "Eddie and Murphy",
-         "Pick your hero before your first level. Press C during play to change.", 150);
+         "Pick your hero before your first level: click it, or Left or Right, then Enter. Press C during "
+         "play to change.", 150);
     return c;
 }
 
@@ -237,8 +238,8 @@ Canvas pageMenus(const Fonts& fonts) {
     keycap(c, fonts, kLeft + 36, y - 2, ";");
     keycap(c, fonts, kLeft + 66, y - 2, ".");
     y = entry(y, "Choosing a player",
-              "Use the arrows beside the names, or the ; and . keys. The pencil renames the player shown in "
-              "green, the cross deletes it.") + 24;
+              "Use the arrows beside the names, or the ; and . keys, or Left and Right. The pencil (or E) "
+              "renames the player shown in green, the cross (or Delete) deletes it.") + 24;
     c.over(listArrows(0), int(kLeft), int(y) - 4);
     keycap(c, fonts, kLeft + 36, y, "UP");
     keycap(c, fonts, kLeft + 66, y, "DOWN");

@@ -128,7 +128,7 @@ Canvas rosterPanel(const Fonts& fonts) {
     c.fill(roundRect(76, 101, 187, 25, 4), linear(76, 0, 263, 0, rgba(0.2f, 0.9f, 0.5f, 0.22f), rgba(0.2f, 0.9f, 0.5f, 0.02f)));
     c.fill(outline(roundRect(76, 101, 187, 25, 4), 1.0f), rgba(0.4f, 1.0f, 0.6f, 0.35f));
     // Caption beside the edit / delete pair (which the game draws at (224, 160) here).
-    drawText(c, fonts.regular, 112, 174, "edit / delete", 12, colours::inkDim);
+    drawText(c, fonts.regular, 60, 174, "E / Del: edit / delete", 12, colours::inkDim);
     return c;
 }
 

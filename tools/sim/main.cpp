@@ -23,16 +23,7 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    switch (qm::infoRequest(args)) {
-    case qm::InfoRequest::Help:
-        std::fputs(qm::simHelp().c_str(), stdout);
-        return 0;
-    case qm::InfoRequest::Version:
-        std::printf("%s\n", qm::versionLine("quillmoor-sim").c_str());
-        return 0;
-    case qm::InfoRequest::None:
-        break;
-    }
+    if (qm::answerInfoRequest(args, "quillmoor-sim", qm::simHelp())) return 0;
     qm::SimOptions options;
     std::string error;
     if (!qm::parseSimOptions(args, options, error)) {

@@ -24,6 +24,8 @@
 #include "editor/qt/canvas_widget.h"
 #include "editor/qt/create_new_window.h"
 #include "editor/qt/import_window.h"
+#include "editor/qt/level_check_window.h"
+#include "editor/qt/overview_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/main_window.h"
 
@@ -126,6 +128,14 @@ void expectTextsShownWhole(QWidget* window, const QString& name) {
     }
 }
 
+// The window takes the keyboard, so its shortcuts work: the dialogs closed before it may still
+// hold the application's focus for a moment.
+void makeActive(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+}
+
 std::string binFolder() {
     const char* dir = std::getenv("QM_BIN_DIR");
     return dir ? std::string(dir) + "/" : std::string("./");
@@ -136,7 +146,16 @@ std::string binFolder() {
 class EditorWindowsTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir config_;
+
 private slots:
+    // The editor keeps its list of recent files in the user's configuration folder: the tests
+    // keep theirs in a folder of their own.
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+
     void newGoesThroughCreateNewAndTheLevelsDialog() {
         MainWindow window;
         std::string error;
@@ -229,6 +248,140 @@ private slots:
             expectTextsShownWhole(dialog, name);
             dialog->hide();
         }
+    }
+
+    void undoAndRedoShortcuts() {
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(binFolder(), error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        makeActive(window);
+        const EditorLevel& level = window.form().state().store.level(1);
+        // A stroke of three cells with the right button on the canvas: one step.
+        QTest::mouseMove(window.canvas(), QPoint(0, 0));
+        QTest::mousePress(window.canvas(), Qt::RightButton, Qt::NoModifier, QPoint(0, 0));
+        for (int x : {0, 40, 80}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, 0), window.canvas()->mapToGlobal(QPointF(x, 0)),
+                             Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(window.canvas(), &move);
+        }
+        QTest::mouseRelease(window.canvas(), Qt::RightButton, Qt::NoModifier, QPoint(80, 0));
+        QCOMPARE(level.cell(1, 3).tile, 15);
+
+        QMenu* edit = nullptr;
+        for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+            if (menu->title() == "&Edit") edit = menu;
+        QVERIFY(edit);
+        emit edit->aboutToShow();
+        QCOMPARE(menuAction(window, "&Undo erase") != nullptr, true);
+        QVERIFY(!menuAction(window, "&Redo")->isEnabled());
+        emit edit->aboutToHide();
+
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(level.cell(1, 1).tile, 16);
+        QCOMPARE(level.cell(1, 3).tile, 16);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(level.cell(1, 3).tile, 15);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(level.cell(1, 3).tile, 16);
+        QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(level.cell(1, 2).tile, 15);
+
+        // Undone down to the new file's first level: the levels dialog, open beside the window,
+        // shows the file without it.
+        menuAction(window, "Edit levels")->trigger();
+        QCOMPARE(window.levelsWindow()->list()->rowCount(), 1);
+        // Letters typed into the dialog are its own: the main window's one-letter tool keys and
+        // Ctrl+Z stay out of them.
+        makeActive(*window.levelsWindow());
+        window.levelsWindow()->nameField()->setFocus();
+        window.levelsWindow()->nameField()->clear();
+        QTest::keyClicks(window.levelsWindow()->nameField(), "Soft Rocks");
+        QCOMPARE(window.levelsWindow()->nameField()->text(), QString("Soft Rocks"));
+        QCOMPARE(window.form().state().tool, AreaTool::Pencil);
+        QTest::keyClick(window.levelsWindow()->nameField(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.form().state().store.levelCount(), 1);
+        makeActive(window);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.form().state().store.levelCount(), 0);
+        QCOMPARE(window.levelsWindow()->list()->rowCount(), 0);
+        QVERIFY(!window.form().state().hasUnsavedChanges());
+    }
+
+    void statusLineGridLinesAndTheCheckWindow() {
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(binFolder(), error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        makeActive(window);
+        QCOMPARE(window.canvas()->size(), QSize(784, 480));
+        QTest::mouseMove(window.canvas(), QPoint(170, 70));
+        QTRY_COMPARE(window.statusPlace()->text(), QString("Column 5, row 3: circuit a (16)"));
+        QCOMPARE(window.statusLevel()->text(), QString("Level 1 of 1 \"Level one\": 40 x 40 cells"));
+        QCOMPARE(window.statusTile()->text(), QString("Pencil: infotron (12)"));
+
+        QVERIFY(!window.form().state().gridLines);
+        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(window.form().state().gridLines);
+
+        // The overview, 5 pixels a cell for the 40 x 40 level: a click on cell (21, 21) centres the view there.
+        QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+        OverviewWindow* overview = window.overviewWindow();
+        QVERIFY(overview->isVisible());
+        QCOMPARE(overview->picture()->size(), QSize(200, 200));
+        QTest::mouseClick(overview->picture(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QCOMPARE(window.form().state().canvas.scrollX, 500.0);
+        QCOMPARE(window.form().state().canvas.scrollY, 580.0);
+        overview->reject();
+        makeActive(window);
+
+        // The check of the new level, which has no exit; a click on the warning about its start,
+        // walled in first, selects the start cell.
+        window.form().state().store.level(1).cell(2, 2).tile = 41;
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+        LevelCheckWindow* check = window.levelCheckWindow();
+        QVERIFY(check->isVisible());
+        QCOMPARE(check->list()->count(), 2);
+        QCOMPARE(check->heading()->text(), QString("Level 1 \"Level one\": 2 warnings. Click one to see its cell."));
+        QTest::mouseClick(check->list()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          check->list()->visualItemRect(check->list()->item(0)).center());
+        QVERIFY(window.form().state().selection.has_value());
+        QCOMPARE(window.form().state().selection->area, (CellArea{2, 2, 2, 2}));
+    }
+
+    void f5PlaysTheLevelInTheGameBesideTheEditor() {
+        // A program folder whose "quillmoor" writes down how it was started.
+        QTemporaryDir folder;
+        for (const char* name : {"editor.dxg", "computer.dxg"})
+            QVERIFY(QFile::copy(QString::fromStdString(binFolder() + name), folder.filePath(name)));
+        {
+            QFile game(folder.filePath("quillmoor"));
+            QVERIFY(game.open(QIODevice::WriteOnly));
+            game.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started.tmp\"\n"
+                       "mv \"$(dirname \"$0\")/started.tmp\" \"$(dirname \"$0\")/started.txt\"\n");
+            game.close();
+            game.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(folder.path().toStdString() + "/", error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        makeActive(window);
+        QTest::keyClick(&window, Qt::Key_F5);
+        QFile started(folder.filePath("started.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(started.exists(), 10000);
+        QVERIFY(started.open(QIODevice::ReadOnly));
+        const QStringList words = QString::fromUtf8(started.readAll()).trimmed().split(' ');
+        QCOMPARE(words.size(), 3);
+        QCOMPARE(words[0], QString("--play"));
+        QVERIFY(words[1].endsWith("/level-1.lev"));
+        QCOMPARE(words[2], QString("1"));
+        QVERIFY(QFile::exists(words[1]));
+        QVERIFY(window.isVisible());
     }
 
     void importTakesTheChosenLevel() {

@@ -152,6 +152,106 @@ TEST(CharSelect, PicturesAreDrawnWhereTheyRest) {
     EXPECT_EQ(run.pixel(30, 20), colourOf("sm"));
 }
 
+// What each step of the player does, in the frame it is taken.
+enum class Step { Left, Right, Enter, Space, JoystickButton, HoverEddie, HoverGap, HoverMurphy, ClickWhereThePointerIs };
+
+void take(ScreenRun& run, Step step) {
+    switch (step) {
+    case Step::Left: run.boundKey(Key::Left, InputBit::Left); break;
+    case Step::Right: run.boundKey(Key::Right, InputBit::Right); break;
+    case Step::Enter: run.boundKey(Key::Enter, InputBit::Button2); break;
+    case Step::Space: run.boundKey(Key::Space, InputBit::Button1); break;
+    case Step::JoystickButton: run.tap(InputBit::Button1); break;
+    case Step::HoverEddie: run.next().pointerMove(230, 250); break;
+    case Step::HoverGap: run.next().pointerMove(310, 250); break;
+    case Step::HoverMurphy: run.next().pointerMove(400, 250); break;
+    case Step::ClickWhereThePointerIs:
+        run.next().pointerDown(run.g.state.input.mouseX, run.g.state.input.mouseY);
+        run.next().pointerUp(run.g.state.input.mouseX, run.g.state.input.mouseY);
+        break;
+    }
+    run.frame();
+}
+
+TEST(CharSelect, KeysMoveTheHighlightAndEnterSpaceOrAButtonChooseIt) {
+    struct Case {
+        const char* what;
+        bool playerIsEddie;         // the character the player had
+        std::vector<Step> steps;
+        int choice;                 // 0: nothing chosen
+        bool eddie;                 // the character afterwards
+    };
+    using S = Step;
+    for (const Case& c : {
+             Case{"Enter takes the player's own character, Eddie", true, {S::Enter}, 2, true},
+             Case{"Enter takes the player's own character, Murphy", false, {S::Enter}, 2, false},
+             Case{"Right, then Enter", true, {S::Right, S::Enter}, 2, false},
+             Case{"Left, then Space", false, {S::Left, S::Space}, 2, true},
+             Case{"Right twice stays on Murphy", true, {S::Right, S::Right, S::Space}, 2, false},
+             Case{"a joystick's first button", true, {S::Right, S::JoystickButton}, 2, false},
+             Case{"the pointer's hover moves the highlight", true, {S::HoverMurphy, S::Enter}, 2, false},
+             Case{"a hover over the gap highlights nothing", true, {S::HoverGap, S::Enter}, 0, true},
+             Case{"keys after a hover", false, {S::HoverGap, S::Left, S::Enter}, 2, true},
+             Case{"a click takes the picture under the pointer, not the highlight", false,
+                  {S::HoverEddie, S::Right, S::ClickWhereThePointerIs}, 2, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        Choice run;
+        run.g.state.roster.playerIsEddie[1] = c.playerIsEddie ? 1 : 0;
+        run.g.state.settings.isEddie = c.playerIsEddie;
+        run.arrive();
+        for (Step step : c.steps) take(run, step);
+        EXPECT_EQ(run.g.state.charSelect.charChoice, c.choice);
+        EXPECT_EQ(run.g.state.settings.isEddie, c.eddie);
+        EXPECT_EQ(run.g.state.roster.playerIsEddie[1], c.eddie ? 1 : 0);
+        EXPECT_EQ(run.sounds(), c.choice ? std::vector<std::string>{"play:click"} : std::vector<std::string>{});
+        EXPECT_FALSE(run.g.state.inputBits.isSet(InputBit::Left) || run.g.state.inputBits.isSet(InputBit::Right));
+    }
+}
+
+TEST(CharSelect, KeysChooseOnlyOnceThePicturesHaveArrivedAndTheChoiceLeadsOnAsAClickDoes) {
+    Choice run;
+    run.g.state.settings.isEddie = false;
+    run.frames(5);
+    take(run, Step::Right);
+    take(run, Step::Enter);
+    EXPECT_EQ(run.g.state.charSelect.charChoice, 0) << "nothing is highlighted while the pictures arrive";
+    run.arrive();
+    take(run, Step::Left);
+    take(run, Step::Enter);
+    EXPECT_EQ(run.g.state.charSelect.charChoice, 2);
+    EXPECT_TRUE(run.g.state.settings.isEddie);
+    EXPECT_EQ(run.framesToLeave(), 30);
+    EXPECT_EQ(run.screen(), ScreenId::StartLevel);
+}
+
+TEST(CharSelect, TheHighlightIsAFrameWithRoundedCornersAroundThePicture) {
+    constexpr std::uint32_t kFrame = 0xFFDC5A;
+    Choice run;
+    run.g.state.settings.isEddie = true;
+    run.frames(10);
+    EXPECT_EQ(run.pixel(184, 250), colourOf("background")) << "no frame while the pictures arrive";
+    run.arrive();
+    // Eddie's picture (92 x 95 at 188, 200): a frame 3 wide, 2 away from it.
+    EXPECT_EQ(run.pixel(183, 250), kFrame);
+    EXPECT_EQ(run.pixel(185, 250), kFrame);
+    EXPECT_EQ(run.pixel(186, 250), colourOf("background"));
+    EXPECT_EQ(run.pixel(230, 195), kFrame);
+    EXPECT_EQ(run.pixel(230, 299), kFrame);
+    EXPECT_EQ(run.pixel(284, 250), kFrame);
+    EXPECT_EQ(run.pixel(183, 195), colourOf("background")) << "outside the rounded corner";
+    EXPECT_EQ(run.pixel(336, 250), colourOf("background"));
+    take(run, Step::Right);
+    EXPECT_EQ(run.pixel(183, 250), colourOf("background"));
+    EXPECT_EQ(run.pixel(335, 250), kFrame) << "Murphy's picture (140 x 95 at 340, 200)";
+    EXPECT_EQ(run.pixel(484, 250), kFrame);
+    take(run, Step::HoverGap);
+    EXPECT_EQ(run.pixel(335, 250), colourOf("background"));
+    EXPECT_EQ(run.pixel(183, 250), colourOf("background"));
+    take(run, Step::HoverEddie);
+    EXPECT_EQ(run.pixel(183, 250), kFrame) << "a hover shows the same frame";
+}
+
 struct Pages : ScreenRun {
     explicit Pages(int page) : ScreenRun(ScreenId::InfoPages) { g.state.input.infoPage = page; }
 };
@@ -160,22 +260,24 @@ TEST(InfoPages, PagesTurnWithTheKeysAndTheArrowsButNotBetweenTheArrows) {
     struct Case {
         const char* what;
         int page;
-        bool pageUp, pageDown;
+        Key key;     // held down; Key::Other: none
         int clickY;  // 0: no click
         int newPage;
         int clicks;  // "click" sounds
     };
-    for (const Case& c : {Case{"Page Down", 3, false, true, 0, 4, 1}, Case{"Page Up", 3, true, false, 0, 2, 1},
-                          Case{"back arrow", 3, false, false, 410, 2, 1},
-                          Case{"forward arrow", 3, false, false, 445, 4, 1},
-                          Case{"between the arrows", 3, false, false, 428, 3, 0},
-                          Case{"back arrow on page 1", 1, false, false, 410, 1, 1},
-                          Case{"Page Down on page 7", 7, false, true, 0, 7, 1},
-                          Case{"Page Up and the forward arrow together", 3, true, false, 445, 3, 2}}) {
+    for (const Case& c : {Case{"Page Down", 3, Key::PageDown, 0, 4, 1}, Case{"Page Up", 3, Key::PageUp, 0, 2, 1},
+                          Case{"Right", 3, Key::Right, 0, 4, 1}, Case{"Left", 3, Key::Left, 0, 2, 1},
+                          Case{"back arrow", 3, Key::Other, 410, 2, 1},
+                          Case{"forward arrow", 3, Key::Other, 445, 4, 1},
+                          Case{"between the arrows", 3, Key::Other, 428, 3, 0},
+                          Case{"back arrow on page 1", 1, Key::Other, 410, 1, 1},
+                          Case{"Left on page 1", 1, Key::Left, 0, 1, 1},
+                          Case{"Page Down on page 7", 7, Key::PageDown, 0, 7, 1},
+                          Case{"Right on page 7", 7, Key::Right, 0, 7, 1},
+                          Case{"Page Up and the forward arrow together", 3, Key::PageUp, 445, 3, 2}}) {
         SCOPED_TRACE(c.what);
         Pages run(c.page);
-        if (c.pageUp) run.next().keyDown(Key::PageUp, {});
-        if (c.pageDown) run.next().keyDown(Key::PageDown, {});
+        if (c.key != Key::Other) run.next().keyDown(c.key, {});
         if (c.clickY) run.click(90, c.clickY);
         run.frame();
         EXPECT_EQ(run.g.state.input.infoPage, c.newPage);

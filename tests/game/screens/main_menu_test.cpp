@@ -161,6 +161,56 @@ TEST(MainMenu, DeleteMovesTheLaterPlayersUpAndKeepsTheSelectionPlayable) {
     EXPECT_EQ(one.g.state.levels.selectedLevel, 5);
 }
 
+TEST(MainMenu, EveryRosterControlHasAKeyEEditsDeleteDeletesLeftAndRightStepThroughThePlayers) {
+    Menu m;
+    m.addPlayer("Ann", 3, true);
+    m.addPlayer("Bob", 2, false);
+    m.arrive();
+    // Left and Right step through the slots as ';' and '.' do, each with its click.
+    m.key(Key::Right);
+    m.frame();
+    EXPECT_EQ(m.roster().currentPlayer, 2);
+    EXPECT_FALSE(m.g.state.settings.isEddie) << "Bob's character";
+    m.key(Key::Left);
+    m.frame();
+    m.key(Key::Left);
+    m.frame();
+    EXPECT_EQ(m.roster().currentPlayer, 1) << "kept within the roster's slots";
+    EXPECT_EQ(m.sounds(), std::vector<std::string>(3, "play:click"));
+
+    // 'e' edits as the edit button does, and is not typed into the name.
+    m.type("e");
+    EXPECT_TRUE(m.g.state.input.nameEntryActive);
+    EXPECT_EQ(m.menu().nameText, "Ann");
+    EXPECT_EQ(m.menu().pressedNameButton, 1);
+    EXPECT_EQ(m.sounds(), std::vector<std::string>{"play:click"});
+    // While typing, Left, Right and Delete are no commands.
+    m.key(Key::Right);
+    m.frame();
+    m.next().keyDown(Key::Delete, {});
+    m.frame();
+    EXPECT_EQ(m.roster().currentPlayer, 1);
+    EXPECT_EQ(m.roster().rosterCount, 2);
+    m.type("e\r");
+    EXPECT_EQ(m.roster().playerNames[1], "Anne");
+
+    // Delete deletes the current player as the delete button does.
+    m.next().keyDown(Key::Delete, {});
+    m.frame();
+    EXPECT_EQ(m.roster().rosterCount, 1);
+    EXPECT_EQ(m.roster().playerNames[1], "Bob");
+    EXPECT_EQ(m.menu().pressedNameButton, 2);
+    // On an unused slot both keys are refused with the buttons' messages.
+    m.key(Key::Right);
+    m.frame();
+    m.type("e");
+    EXPECT_EQ(m.lastMessage(), number(MessageId::EditEmptySlot));
+    m.next().keyDown(Key::Delete, {});
+    m.frame();
+    EXPECT_EQ(m.lastMessage(), number(MessageId::DeleteEmptySlot));
+    EXPECT_EQ(m.roster().rosterCount, 1);
+}
+
 TEST(MainMenu, ClicksBetweenTheControlsDoNothing) {
     struct Case {
         const char* where;

@@ -90,6 +90,18 @@ public:
         pending_.keyDown(k, {});
         pending_.keyUp(k, {});
     }
+    // A control bound to an input bit (a key or a joystick button) pressed and let go in the next frame.
+    void tap(InputBit bit) {
+        pending_.bitDown(bit);
+        pending_.bitUp(bit);
+    }
+    // A bound key as the keyboard sends it: its bit and its key event.
+    void boundKey(Key k, InputBit bit) {
+        pending_.bitDown(bit);
+        pending_.keyDown(k, {});
+        pending_.bitUp(bit);
+        pending_.keyUp(k, {});
+    }
     // Types the text one character per frame, as a person types.
     void type(const std::string& text) {
         for (char ch : text) {

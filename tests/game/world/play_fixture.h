@@ -50,6 +50,7 @@ public:
     }
 
     Game& game() { return t_->game; }
+    test::RecordingWindow& window() { return t_->window; }
     GameState& state() { return t_->game.state; }
     std::optional<ScreenId> screen() { return state().shell.screen; }
 

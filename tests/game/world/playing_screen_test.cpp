@@ -122,6 +122,43 @@ TEST(PlayingScreen, PauseStopsTheWorldButNotTheTilesOrTheEndingDelays) {
     EXPECT_FALSE(abort.state().input.paused);
 }
 
+TEST(PlayingScreen, LosingFocusShowsThePauseSignOverTheLevelAsItStandsAndChangesNothing) {
+    constexpr std::uint32_t kPauseColour = 0xFF8000;
+    Play play({mapLevel({"P>.", "...", "..."})});  // a port, which animates
+    DataPackage tiles = tilePackage(64);
+    tiles.pictures.items[0] = test::makePicture("backdrop", 640, 480, 0xFF102030);
+    play.folder.writePackage("computer.dxg", tiles);
+    play.game().services.perslist.items.push_back(test::makePicture("pause", 40, 20, 0xFF000000u | kPauseColour));
+    play.start(1);
+    play.frame();
+    ASSERT_EQ(play.screen(), ScreenId::Playing);
+    EXPECT_NE(play.game().services.surface.pixel(258, 216), kPauseColour);
+    const GameState before = play.state();
+
+    FrameInput lost;
+    lost.focus(false);
+    applyInput(play.game(), lost);
+    EXPECT_EQ(play.window().caption, "Quillmoor [Pause]");
+    EXPECT_EQ(play.game().services.surface.pixel(258, 216), kPauseColour);
+    EXPECT_EQ(play.game().services.surface.pixel(297, 235), kPauseColour);
+    EXPECT_TRUE(play.state() == before) << "no tile animated, nothing moved, 'p' was not set";
+
+    // Focus back: the next frame plays on and shows no sign.
+    FrameInput gained;
+    gained.focus(true);
+    play.frame(gained);
+    EXPECT_EQ(play.window().caption, "Quillmoor");
+    EXPECT_NE(play.game().services.surface.pixel(258, 216), kPauseColour);
+    EXPECT_GT(play.state().world.elapsedMs, before.world.elapsedMs);
+
+    // Other screens have no sign: their picture stays as it is.
+    switchState(play.game(), ScreenId::InfoPages);
+    play.frame();
+    const std::uint32_t shown = play.game().services.surface.pixel(258, 216);
+    applyInput(play.game(), lost);
+    EXPECT_EQ(play.game().services.surface.pixel(258, 216), shown);
+}
+
 TEST(PlayingScreen, WinningUnlocksTheNextLevelOnlyFromTheHighestOne) {
     struct Case {
         int level, progress, progressAfter, selectedAfter;

@@ -1,4 +1,4 @@
-// The game window on a real X display with no window manager: full screen covers the screen and the picture is drawn whole, in both modes.
+// The game window on a real X display with no window manager: full screen covers the screen and the picture is drawn whole, in both modes, and sharp on a screen of whole times its size.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -24,20 +24,17 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace qm {
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-
 // A virtual X display of its own, without a window manager, for as long as it lives.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(int width = 1024, int height = 768) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+            const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                      static_cast<char*>(nullptr));
             ::_exit(127);
@@ -81,8 +78,9 @@ public:
     bool open() const { return display_ != nullptr; }
     void capture() {
         if (image_) XDestroyImage(image_);
-        image_ = XGetImage(display_, DefaultRootWindow(display_), 0, 0, kScreenWidth, kScreenHeight, AllPlanes,
-                           ZPixmap);
+        const int screen = DefaultScreen(display_);
+        image_ = XGetImage(display_, DefaultRootWindow(display_), 0, 0, DisplayWidth(display_, screen),
+                           DisplayHeight(display_, screen), AllPlanes, ZPixmap);
     }
     // 0xRRGGBB of the screen at (x, y) in the last capture.
     std::uint32_t pixel(int x, int y) const { return image_ ? XGetPixel(image_, x, y) & 0xFFFFFF : 0xDEAD; }
@@ -154,6 +152,35 @@ TEST(FullScreen, WithoutAWindowManagerTheWindowCoversTheScreenAndThePictureIsWho
         screen.capture();
         EXPECT_EQ(screen.pixel(12, 5), kRed);
         EXPECT_EQ(screen.pixel(1008, 748), kBlue);
+    }
+    SDL_Quit();
+}
+
+TEST(FullScreen, OnAScreenOfTwiceTheFrameEveryPixelShowsAsASharpSquare) {
+    VirtualDisplay x(1280, 960);
+    if (x.name().empty()) GTEST_SKIP() << "no Xvfb to start a display with";
+    ::setenv("DISPLAY", x.name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        SdlWindow window;
+        std::string error;
+        ASSERT_TRUE(window.create("Quillmoor", error)) << error;
+        window.show();
+        // Red and blue columns one pixel wide, over the whole frame: smooth sampling would blend
+        // neighbours into purple.
+        Surface frame(SdlWindow::kFrameWidth, SdlWindow::kFrameHeight);
+        for (int col = 0; col < frame.width(); ++col)
+            frame.fillRect(col, 0, 1, frame.height(), col % 2 ? rgb(0, 0, 255) : rgb(255, 0, 0));
+        ScreenReader screen(x.name());
+        ASSERT_TRUE(screen.open());
+        settle(window, frame);
+        screen.capture();
+        for (int sx : {0, 1, 2, 3, 640, 641, 642, 643, 1276, 1277, 1278, 1279}) {
+            for (int sy : {0, 481, 959}) {
+                EXPECT_EQ(screen.pixel(sx, sy), (sx / 2) % 2 ? kBlue : kRed) << "screen " << sx << "," << sy;
+            }
+        }
     }
     SDL_Quit();
 }

@@ -50,6 +50,50 @@ TEST(InputMapping, JoystickButtonsAreOneBased) {
     EXPECT_EQ(bitForJoystickButton(-1), std::nullopt);
 }
 
+TEST(InputMapping, APadPlaysAsTheKeyboard) {
+    struct Case {
+        int button;
+        std::optional<InputBit> bit;
+        Key key;
+        bool ctrl;
+        char typed;
+    };
+    const Case cases[] = {
+        {pad::DpadUp, InputBit::Up, Key::Up, false, 0},
+        {pad::DpadDown, InputBit::Down, Key::Down, false, 0},
+        {pad::DpadLeft, InputBit::Left, Key::Left, false, 0},
+        {pad::DpadRight, InputBit::Right, Key::Right, false, 0},
+        {pad::South, InputBit::Button1, Key::Space, false, 0},
+        {pad::East, std::nullopt, Key::Escape, false, 27},
+        {pad::Start, InputBit::Button2, Key::Enter, false, 13},
+        {pad::West, std::nullopt, Key::Other, true, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PadKey> key = padKeyForButton(c.button);
+        ASSERT_TRUE(key.has_value()) << "button " << c.button;
+        const KeyStroke stroke = keyStrokeOf(*key);
+        EXPECT_EQ(stroke.bit, c.bit) << "button " << c.button;
+        EXPECT_EQ(stroke.key, c.key) << "button " << c.button;
+        EXPECT_EQ(stroke.mods.ctrl, c.ctrl) << "button " << c.button;
+        EXPECT_FALSE(stroke.mods.alt || stroke.mods.shift) << "button " << c.button;
+        EXPECT_EQ(stroke.typed, c.typed) << "button " << c.button;
+    }
+    // North, Back, Guide, the stick clicks and the shoulders do nothing.
+    for (int button : {pad::North, pad::Back, pad::Guide, 7, 8, 9, 10, 15, -1})
+        EXPECT_EQ(padKeyForButton(button), std::nullopt) << "button " << button;
+}
+
+TEST(InputMapping, APadStickCountsPastAQuarterOfItsTravel) {
+    struct Case {
+        int raw;
+        int direction;
+    };
+    const Case cases[] = {
+        {0, 0}, {8191, 0}, {-8191, 0}, {8192, 1}, {-8192, -1}, {32767, 1}, {-32768, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(stickDirection(c.raw), c.direction) << "raw " << c.raw;
+}
+
 TEST(InputMapping, TypedTextBecomesSingleByteCharacters) {
     struct Case {
         const char* utf8;

@@ -36,6 +36,43 @@ TEST(Letterbox, FitsCanvasKeepingAspectCentred) {
     EXPECT_EQ(box.frameRect().h, 960);
 }
 
+TEST(Letterbox, AnOutputOfWholeTimesTheFrameShowsItSharpAndEnlargedByThatFactor) {
+    struct Case {
+        int outW, outH;
+        Rect frame;
+        bool sharp;  // nearest-neighbour sampling, else linear
+    };
+    const Case cases[] = {
+        {640, 480, {0, 0, 640, 480}, true},       // once: one to one, the spare rows dropped
+        {1280, 960, {0, 0, 1280, 960}, true},     // twice
+        {1920, 1440, {0, 0, 1920, 1440}, true},   // three times
+        {640, 487, {0, 0, 640, 480}, true},       // the window: one to one
+        {1280, 974, {0, 0, 1280, 960}, true},     // the window's client area twice
+        {1024, 768, {7, 0, 1009, 756}, false},    // 4:3 but no whole multiple
+        {1920, 1080, {250, 0, 1419, 1064}, false},
+        {1280, 480, {324, 0, 631, 473}, false},   // twice as wide only
+        {1281, 961, {9, 0, 1263, 947}, false},    // a pixel more each way
+    };
+    for (const Case& c : cases) {
+        Letterbox box(640, 487, 640, 480);
+        box.fit(c.outW, c.outH);
+        const Rect r = box.frameRect();
+        EXPECT_EQ(r.x, c.frame.x) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.y, c.frame.y) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.w, c.frame.w) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.h, c.frame.h) << c.outW << "x" << c.outH;
+        EXPECT_EQ(box.wholeScale(), c.sharp) << c.outW << "x" << c.outH;
+    }
+    // At twice the frame, the mouse maps by halves over the whole output.
+    Letterbox box(640, 487, 640, 480);
+    box.fit(1280, 960);
+    const FramePoint last = box.toFrame(1279, 959);
+    EXPECT_EQ(last.x, 639);
+    EXPECT_EQ(last.y, 479);
+    EXPECT_TRUE(last.inside);
+    EXPECT_EQ(box.toFrame(3, 5).y, 2);
+}
+
 TEST(Letterbox, EmptyOutputMapsNothing) {
     Letterbox box(640, 487, 640, 480);
     box.fit(0, 0);
