@@ -10,8 +10,10 @@
 #include "game/screens/ending_screen.h"
 #include "game/screens/info_pages.h"
 #include "game/screens/main_menu.h"
+#include "game/screens/playing_screen.h"
 #include "game/screens/splash_screen.h"
 #include "game/screens/title_menu.h"
+#include "game/shell/best_times.h"
 #include "game/shell/input_flags.h"
 #include "game/shell/levels_state.h"
 #include "game/shell/message_queue.h"
@@ -45,6 +47,7 @@ struct GameState {
     InputFlags input;
     Settings settings;
     Roster roster;
+    BestTimes bestTimes;
     LevelsState levels;
     World world;
     PlayerState player;
@@ -54,6 +57,7 @@ struct GameState {
     TitleMenuState title;
     MainMenuState mainMenu;
     CharSelectState charSelect;
+    PlayingState playing;
     InfoPagesState infoPages;
     CreditsState credits;
     EndingState ending;

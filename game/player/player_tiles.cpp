@@ -211,6 +211,7 @@ void standingRules(PlayContext& ctx, const PlayerControls& in, const PlayerFrame
         } else if (!w.endings.levelWon) {
             w.levelOutcome = LevelOutcome::Made;
             w.endings.levelWon = true;
+            w.endings.winElapsedMs = w.elapsedMs;
             ctx.sound("termina");
         }
     }

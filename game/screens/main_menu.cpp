@@ -1,6 +1,7 @@
 // Screen 3, the main menu: the roster panel (type, add, edit, delete, pick a player), the level
-// panel (pick a level; those beyond the player's progress are red) and "back" / "ok"; every
-// control has its key.
+// Screen 3, the main menu: the roster panel (type, add, edit, delete, pick a player), the level
+// panel (pick a level; those beyond the player's progress are red; the player's best time) and
+// "back" / "ok"; every control has its key.
 #include "game/screens/main_menu.h"
 
 #include <algorithm>
@@ -20,7 +21,10 @@ constexpr Color kAqua = rgb(0, 255, 255);
 constexpr Color kYellow = rgb(255, 255, 0);
 constexpr Color kLime = rgb(0, 255, 0);
 constexpr Color kRed = rgb(255, 0, 0);
+constexpr Color kGold = rgb(255, 216, 96);
 constexpr FontSpec kMenuFont{"Arial", 14};
+constexpr FontSpec kBestTimeFont{"Arial", 12};
+constexpr int kBestTimeRight = 308;  // right end of the best time, from the level panel's x
 constexpr int kNameWidthLimit = 120;  // pixels; a wider name takes no more characters
 constexpr std::size_t kNameByteLimit = 255;  // the roster file's one length byte
 constexpr char kBackspace = 8;
@@ -230,6 +234,7 @@ void levelArrows(Game& game, MainMenuState& menu, bool click, int lag) {
 
 void deletePlayer(Game& game) {
     Roster& roster = game.state.roster;
+    removePlayerTimes(game.state.bestTimes, roster.currentPlayer, roster.rosterCount);
     for (int i = roster.currentPlayer; i < roster.rosterCount; ++i) {
         roster.playerNames[i] = roster.playerNames[i + 1];
         roster.playerProgress[i] = roster.playerProgress[i + 1];
@@ -433,6 +438,18 @@ void drawLevelLines(Game& game, int lx) {
     line(selected + 1, 331, below);
 }
 
+// The current player's best time for the selected level, at the foot of the level panel.
+void drawBestTime(Game& game, int lx) {
+    const GameState& st = game.state;
+    const Roster& roster = st.roster;
+    if (roster.currentPlayer > roster.rosterCount) return;
+    const std::int32_t best = bestTime(st.bestTimes, roster.currentPlayer, st.levels.selectedLevel);
+    if (best == 0) return;
+    Surface& surface = game.services.surface;
+    const std::string text = "Best " + formatPlayTime(best);
+    surface.textOut(lx + kBestTimeRight - surface.textWidth(text, kBestTimeFont), 363, text, kBestTimeFont, kGold);
+}
+
 // Once a choice is made the panels slide out; the next screen follows when the level panel is gone.
 void slideOut(Game& game, MainMenuState& menu, int lag) {
     if (menu.rosterPanelOut) {
@@ -514,6 +531,7 @@ void mainMenuProc(Game& game, int lag) {
     if (game.state.input.nameEntryActive) drawNameEntry(game, menu, rx, lag, typed);
     drawRosterLines(game, rx);
     drawLevelLines(game, lx);
+    drawBestTime(game, lx);
     if (menu.menuLeaving) slideOut(game, menu, lag);
     drawPointer(game);
 }

@@ -1,13 +1,21 @@
-// Screen 10, the level outcome: the result over the frozen playfield, then the main menu.
+// Screen 10, the level outcome: the result and the level over the frozen playfield, then the main menu.
 #include "game/screens/outcome_screen.h"
 
 #include "game/game.h"
+#include "game/screens/caption_band.h"
 #include "game/screens/playing_screen.h"
 #include "game/shell/state_machine.h"
 
 namespace qm {
 
 namespace {
+
+constexpr int kBannerX = 206;
+constexpr int kBannerY = 173;
+constexpr int kCaptionY = 312;  // just below the banner, which is 134 pixels high
+constexpr Color kGold = rgb(255, 216, 96);
+constexpr Color kWhite = rgb(255, 255, 255);
+constexpr Color kGrey = rgb(200, 208, 224);
 
 const char* outcomePicture(LevelOutcome outcome) {
     switch (outcome) {
@@ -18,6 +26,28 @@ const char* outcomePicture(LevelOutcome outcome) {
     }
 }
 
+// Under the banner: the level's number and name, and for a win its time with the player's best.
+void drawCaption(Game& game, LevelOutcome outcome) {
+    const GameState& st = game.state;
+    Surface& surface = game.services.surface;
+    const bool won = outcome == LevelOutcome::Made;
+    darkenBand(surface, kCaptionY, won ? 50 : 28);
+    outlinedTextCentred(surface, kCaptionY + 4,
+                        "Level " + std::to_string(st.levels.selectedLevel) + ": " + st.world.header.levelName,
+                        FontSpec{"Arial", 14}, kWhite);
+    if (!won) return;
+    const std::string time = formatPlayTime(static_cast<std::int32_t>(st.world.endings.winElapsedMs));
+    const FontSpec font{"Arial", 12};
+    if (st.playing.newBest) {
+        outlinedTextCentred(surface, kCaptionY + 28, "New best time: " + time, font, kGold);
+        return;
+    }
+    const std::int32_t best = bestTime(st.bestTimes, st.roster.currentPlayer, st.levels.selectedLevel);
+    const bool ofPlayer = st.shell.savesPlayerFiles && st.roster.currentPlayer <= st.roster.rosterCount && best > 0;
+    outlinedTextCentred(surface, kCaptionY + 28, "Time " + time + (ofPlayer ? "   Best " + formatPlayTime(best) : ""),
+                        font, kGrey);
+}
+
 }  // namespace
 
 void outcomeProc(Game& game, int lag) {
@@ -25,7 +55,9 @@ void outcomeProc(Game& game, int lag) {
     renderPlayfield(game, lag);
     const LevelOutcome outcome = world.levelOutcome;
     if (const char* name = outcomePicture(outcome)) {
-        if (const PictureItem* picture = game.services.perslist.find(name)) game.services.surface.draw(*picture, 0, 206, 173);
+        if (const PictureItem* picture = game.services.perslist.find(name))
+            game.services.surface.draw(*picture, 0, kBannerX, kBannerY);
+        drawCaption(game, outcome);
     }
     world.endings.outcomeMs += lag;
     if (world.endings.outcomeMs <= 2000) return;
@@ -33,6 +65,11 @@ void outcomeProc(Game& game, int lag) {
     world.levelInPlay = false;
     frontEndReset(game);
     world.endings.outcomeMs = 0;
+    // A level played from the command line ends the program with its outcome.
+    if (game.state.shell.endsAfterLevel) {
+        switchState(game, ScreenId::LeaveGame);
+        return;
+    }
     switchState(game, ScreenId::MainMenu);
     if (outcome == LevelOutcome::Made) {
         Roster& roster = game.state.roster;

@@ -1,4 +1,4 @@
-// Screen 10, the level outcome: the result over the frozen playfield, then the main menu.
+// Screen 10, the level outcome: the result and the level over the frozen playfield, then the main menu.
 #pragma once
 
 namespace qm {

@@ -1,11 +1,14 @@
 // Screen 9, playing a level, and screen 5, which starts one.
 #include "game/screens/playing_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/file_io.h"
 #include "game/game.h"
+#include "game/levels/level_files.h"
 #include "game/levels/level_loading.h"
+#include "game/screens/caption_band.h"
 #include "game/screens/main_menu.h"
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
@@ -13,9 +16,6 @@
 #include "game/world/playfield_drawing.h"
 #include "game/world/tile_animation.h"
 #include "game/play/play_step.h"
-#include "levelsfile/levels_reader.h"
-#include "levelsfile/tile_set_name.h"
-#include "platform/data_package.h"
 
 namespace qm {
 
@@ -42,34 +42,52 @@ PlayerControls playerControls(const Game& game) {
     return c;
 }
 
+// The level's number and name on a dark band across the top of the playfield.
+void drawLevelTitle(Game& game) {
+    Surface& surface = game.services.surface;
+    darkenBand(surface, kLevelTitleY, 58);
+    outlinedTextCentred(surface, kLevelTitleY + 6, "Level " + std::to_string(game.state.levels.selectedLevel),
+                        FontSpec{"Arial", 12}, rgb(255, 216, 96));
+    outlinedTextCentred(surface, kLevelTitleY + 24, game.state.world.header.levelName, FontSpec{"Arial", 20},
+                        rgb(255, 255, 255));
+}
+
+// A win ends the level: its time becomes the player's best when it beats it. Only players of
+// the roster keep times, and only in a game that keeps its player files.
+void recordBestTime(Game& game) {
+    GameState& st = game.state;
+    st.playing.newBest = false;
+    const Roster& roster = st.roster;
+    if (!st.shell.savesPlayerFiles || roster.currentPlayer < 1 || roster.currentPlayer > roster.rosterCount) return;
+    // A time is whole milliseconds, and 0 stands for none: a win in the very first frame counts as 1.
+    const double ms = std::clamp(st.world.endings.winElapsedMs, 1.0, 2147483647.0);
+    st.playing.newBest = recordWin(st.bestTimes, roster.currentPlayer, st.levels.selectedLevel,
+                                   static_cast<std::int32_t>(ms));
+}
+
 }  // namespace
+
+void restartLevel(Game& game) {
+    // Out of play, the reset clears the level's endings as a return to the menu would.
+    game.state.world.levelInPlay = false;
+    frontEndReset(game);
+    switchState(game, ScreenId::StartLevel);
+}
 
 bool startLevel(Game& game, int k, std::string& error) {
     GameState& st = game.state;
     const std::uint64_t seed = game.services.window.clockMs();
     st.random.seed(seed);
-    // The game reads the levels file of its data folder; a headless run may name another one by its path.
-    const std::string& name = st.levels.levelsFileName;
-    const std::string path = name.find('/') == std::string::npos ? findFileNoCase(st.shell.dataDir, name) : name;
-    LevelRecord level;
-    if (!loadLevel(path, k, level, error)) return false;
-    std::string why;
-    if (!levelFitsWorld(level, why)) {
-        error = path + ": level " + std::to_string(k) + ": " + why;
-        return false;
+    // The game reads the levels file of its data folder; a level played from the command line
+    // (or the simulator) names another one by its path.
+    const std::string path = levelsFilePath(st.shell.dataDir, st.levels.levelsFileName);
+    LevelToPlay read;
+    if (!readLevelToPlay(st.shell.dataDir, path, k, st.world.loadedTileSet, read, error)) return false;
+    if (read.tiles) {
+        game.services.patratele = std::move(*read.tiles);
+        st.world.loadedTileSet = read.level.tileSetFile;
     }
-    if (level.tileSetFile != st.world.loadedTileSet) {
-        // A tile set is a file of the data folder, named without any folder.
-        if (!isTileSetFileName(level.tileSetFile)) {
-            error = notATileSetFileNameMessage(path, k, level.tileSetFile);
-            return false;
-        }
-        DataPackage package;
-        if (!loadDataPackage(findFileNoCase(st.shell.dataDir, level.tileSetFile), package, error)) return false;
-        game.services.patratele = std::move(package.pictures);
-        st.world.loadedTileSet = level.tileSetFile;
-    }
-    loadLevelIntoWorld(st.world, st.player, level, tilePictureInfo(game.services.patratele), animTables(game),
+    loadLevelIntoWorld(st.world, st.player, read.level, tilePictureInfo(game.services.patratele), animTables(game),
                        st.random);
     st.world.startSeed = seed;
     return true;
@@ -78,6 +96,12 @@ bool startLevel(Game& game, int k, std::string& error) {
 void startLevelProc(Game& game, int /*lag*/) {
     std::string error;
     if (!startLevel(game, game.state.levels.selectedLevel, error)) {
+        // A level played from the command line has no menu to come back to.
+        if (game.state.shell.endsAfterLevel) {
+            game.services.window.showErrorBox(error);
+            switchState(game, ScreenId::LeaveGame);
+            return;
+        }
         // The menu comes back as when it is entered, its panels sliding in and its choice undone,
         // so that it waits for the player instead of starting the same level again.
         mainMenuReset(game);
@@ -90,6 +114,9 @@ void startLevelProc(Game& game, int /*lag*/) {
     // F1 or 'c' pressed in the menus asked for nothing: only those pressed during play count.
     in.helpRequested = false;
     in.charSelectRequested = false;
+    PlayingState& playing = game.state.playing;
+    playing = PlayingState{};
+    playing.levelTitleShown = true;
     switchState(game, ScreenId::Playing);
 }
 
@@ -124,20 +151,34 @@ void renderPlayfield(Game& game, int lag) {
 void playingProc(Game& game, int lag) {
     GameState& st = game.state;
     InputFlags& in = st.input;
+    // A level already won keeps its win; any other may start afresh, paused, dying or given up.
+    if (in.restartRequested && !st.world.endings.levelWon) {
+        restartLevel(game);
+        return;
+    }
     const PlaySettings settings = playSettings(game);
+    PlayingState& playing = st.playing;
     if (!in.paused) {
         const WorldEvents events = advanceWorld(st.world, st.player, st.random, playerControls(game), settings, lag);
         game.services.sprites.clean();
         applyWorldEvents(game, events);
+        if (playing.levelTitleShown) {
+            playing.levelTitleMs += lag;
+            if (playing.levelTitleMs >= kLevelTitleMs || st.player.moveState != kStanding) playing.levelTitleShown = false;
+        }
     }
     renderPlayfield(game, lag);
+    if (playing.levelTitleShown) drawLevelTitle(game);
 
     EndingRequests requests{in.escPressed, in.paused};
     const WorldEvents endings = checkEndings(st.world, st.player, st.random, requests, settings, lag);
     in.escPressed = requests.escPressed;
     in.paused = requests.paused;
     applyWorldEvents(game, endings);
-    if (endings.ended) switchState(game, ScreenId::Outcome);
+    if (endings.ended) {
+        if (*endings.ended == LevelOutcome::Made) recordBestTime(game);
+        switchState(game, ScreenId::Outcome);
+    }
     if (in.charSelectRequested) {
         in.paused = false;
         switchState(game, ScreenId::CharSelect);

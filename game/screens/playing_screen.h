@@ -7,11 +7,31 @@ namespace qm {
 
 struct Game;
 
+// What the playing and outcome screens show besides the world: the level's title while play
+// begins, and whether the win that ended the level is the player's new best time.
+struct PlayingState {
+    bool levelTitleShown = false;
+    int levelTitleMs = 0;  // unpaused play while the title shows
+    bool newBest = false;  // the level was won faster than ever before by this player
+
+    bool operator==(const PlayingState&) const = default;
+};
+
+// The level's number and name show over the playfield this long, or until the player first moves.
+inline constexpr int kLevelTitleMs = 3000;
+// The top of the band they show on: clear of the message strips above it.
+inline constexpr int kLevelTitleY = 70;
+
 // Screen 5: loads the selected level and starts play; a level that cannot be loaded is reported
 // on screen and the main menu comes back.
 void startLevelProc(Game& game, int lag);
-// Screen 9: advances the world unless paused, draws the playfield and runs the ending tests.
+// Screen 9: advances the world unless paused, draws the playfield (with the level's title while
+// play begins) and runs the ending tests; a win that beats the player's best time is kept. The
+// restart key starts the level afresh, unless it is already won.
 void playingProc(Game& game, int lag);
+// The level being played starts again at once, as when the main menu starts it: not a death and
+// not a win, and the player's progress stays as it is.
+void restartLevel(Game& game);
 // The front-end reset's part of play: the endings and the player's step and hit go back to
 // their start values, except that an ending already under way in a level still in play is kept.
 void playingReset(Game& game);

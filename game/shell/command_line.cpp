@@ -1,5 +1,5 @@
-// The game's command line: recording the levels played, a run of a fixed number of frames, and
-// the help that says where the game finds its data and keeps its files.
+// The game's command line: a level played at once, recording the levels played, a run of a fixed
+// number of frames, and the help that says where the game finds its data and keeps its files.
 #include "game/shell/command_line.h"
 
 #include <charconv>
@@ -33,6 +33,24 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& options
         } else if (arg == "--frames") {
             error = arg + " needs a value";
             return false;
+        } else if (arg == "--play") {
+            if (i + 2 >= args.size()) {
+                error = "--play needs a levels file and a level number";
+                return false;
+            }
+            PlayRequest play;
+            play.levelsFile = args[++i];
+            const std::string& text = args[++i];
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), play.level);
+            if (play.levelsFile.empty()) {
+                error = "--play was given an empty levels file name";
+                return false;
+            }
+            if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+                error = "--play needs a whole level number after the levels file, not \"" + escapeForMessage(text) + "\"";
+                return false;
+            }
+            parsed.play = std::move(play);
         } else {
             error = "unknown argument \"" + escapeForMessage(arg) + "\"";
             return false;
@@ -47,6 +65,10 @@ std::string gameHelp(const std::string& dataDir, const std::string& filesDir) {
            "\n\n"
            "Quillmoor, an action-puzzle game on a grid of tiles.\n"
            "\n"
+           "  --play LEVELS_FILE N\n"
+           "                     play level N of LEVELS_FILE at once, with the default player, and end\n"
+           "                     when its outcome is reached; no player's progress or best time is\n"
+           "                     kept (tile sets still come from the data folder)\n"
            "  --record [FOLDER]  write every level played into FOLDER as a replayable input script;\n"
            "                     with no FOLDER, into the folder \"recordings\" among your files\n"
            "  --frames N         run N frames, then close as closing the window does\n"
@@ -55,7 +77,8 @@ std::string gameHelp(const std::string& dataDir, const std::string& filesDir) {
            "\n"
            "Data (pictures, sounds, levels) is read from:\n"
            "  " + dataDir + "\n"
-           "Your players (playersnames.grf), settings (Quillmoor.Cfg) and recordings are kept in:\n"
+           "Your players (playersnames.grf), their best times (besttimes.txt), settings\n"
+           "(Quillmoor.Cfg) and recordings are kept in:\n"
            "  " + filesDir + "\n";
 }
 

@@ -1,10 +1,12 @@
-// The game's command line: recording the levels played, a run of a fixed number of frames, and
-// the help that says where the game finds its data and keeps its files.
+// The game's command line: a level played at once, recording the levels played, a run of a fixed
+// number of frames, and the help that says where the game finds its data and keeps its files.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "game/shell/play_command.h"
 
 namespace qm {
 
@@ -12,17 +14,20 @@ struct GameOptions {
     bool record = false;           // --record [FOLDER]: every level played is written as a script
     std::string recordFolder;      // the FOLDER named; "" for kRecordingsFolder among the user's files
     std::optional<long> frames;    // --frames N: run N frames, then close as the window's close does
+    std::optional<PlayRequest> play;  // --play LEVELS_FILE N: that level at once, then the program ends
 };
 
 inline constexpr const char* kGameUsage =
-    "usage: quillmoor [--record [FOLDER]] [--frames N]\n"
+    "usage: quillmoor [--play LEVELS_FILE N] [--record [FOLDER]] [--frames N]\n"
     "       quillmoor --help | --version";
 
 // Where recordings go when --record names no folder, inside the folder of the user's files.
 inline constexpr const char* kRecordingsFolder = "recordings/";
 
 // Reads the arguments after the program name. False with a message for anything else. A
-// --record followed by nothing or by another option names no folder.
+// --record followed by nothing or by another option names no folder. --play takes the two
+// arguments after it whatever they look like; N must be a whole number (whether the file holds
+// that level is checked when the file is read).
 bool parseGameOptions(const std::vector<std::string>& args, GameOptions& options, std::string& error);
 
 // What --help prints: the usage, the options, and the folders of this copy of the game.

@@ -53,7 +53,7 @@ void runFrame(Game& game, const FrameInput& input, int lag) {
         ageMessages(game.state.messages, lag);
         forgetReadNotices(game);
         if (game.state.shell.stateProc) game.state.shell.stateProc(game, lag);
-        saveRosterOnChange(game);
+        savePlayerFilesOnChange(game);
         drawOverlays(game, lag);
     }
     for (const InputEvent& event : split.afterFrame) applyEvent(game, event);

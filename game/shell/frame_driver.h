@@ -10,7 +10,7 @@ struct Game;
 // One frame: applies the frame's input in arrival order (a release of a control pressed in
 // the same input waits until after the frame), ages the messages, runs the screen, draws the
 // FPS text, the message overlay and the cheat banner, then clears the one-frame key flags. A
-// roster that the frame changed is saved before the overlays are drawn.
+// roster or best times that the frame changed are saved before the overlays are drawn.
 // While the surface cannot be drawn on, only the input is applied.
 void runFrame(Game& game, const FrameInput& input, int lag);
 

@@ -6,9 +6,9 @@
 namespace qm {
 
 // Edge flags (escPressed, upPressed, downPressed, leftPressed, rightPressed, deletePressed,
-// keyA, keyE, keySemicolon, keyPeriod, mouseMoved) last one frame: the frame driver clears them
-// after the screen ran. The others are states that the handlers, the screens or the front-end
-// reset change.
+// keyA, keyE, keySemicolon, keyPeriod, mouseMoved, restartRequested) last one frame: the frame
+// driver clears them after the screen ran. The others are states that the handlers, the screens
+// or the front-end reset change.
 struct InputFlags {
     bool paused = false;
     bool showFps = false;
@@ -31,6 +31,8 @@ struct InputFlags {
     bool helpRequested = false;
     int infoPage = 1;              // the information page to show; F1 asks for page 7
     bool charSelectRequested = false;
+    bool restartRequested = false;  // the restart key (Backspace): the playing screen starts the level afresh
+    bool restartKeyHeld = false;    // a held key repeats its key down; only the first one restarts
     char lastChar = 0;
     bool keyA = false;
     bool keyE = false;             // 'e': edit the current player's name

@@ -121,6 +121,10 @@ void keyDown(Game& game, Key key, Modifiers mods) {
         in.helpRequested = true;
     }
     if (key == Key::Enter && mods.alt) toggleFullScreen(game);
+    // Backspace restarts the level in play (a name being typed never comes with one); held, it
+    // restarts once.
+    if (key == Key::Backspace && !in.nameEntryActive && !in.restartKeyHeld) in.restartRequested = true;
+    if (key == Key::Backspace) in.restartKeyHeld = true;
 }
 
 void keyUp(Game& game, Key key, Modifiers mods) {
@@ -133,6 +137,7 @@ void keyUp(Game& game, Key key, Modifiers mods) {
     }
     if (key == Key::PageUp) in.pageUpHeld = false;
     if (key == Key::PageDown) in.pageDownHeld = false;
+    if (key == Key::Backspace) in.restartKeyHeld = false;
 }
 
 void keyPress(Game& game, char ch) {
@@ -196,6 +201,7 @@ void clearInputEdges(InputFlags& in) {
     in.keySemicolon = false;
     in.keyPeriod = false;
     in.mouseMoved = false;
+    in.restartRequested = false;
     in.lastChar = 0;
 }
 

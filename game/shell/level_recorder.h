@@ -13,8 +13,11 @@ namespace qm {
 struct Game;
 
 // Runs the game's frames and keeps those of each level played, from the frame that starts the
-// level to the one that reaches its outcome (or the close of the game), with the level's seed
-// and game speed. Each level is written to the folder as "level-NNN-YYYYMMDD-HHMMSS.txt".
+// level to the one that reaches its outcome or restarts it (or the close of the game), with the
+// level's seed and game speed. Each level is written to the folder as
+// "level-NNN-YYYYMMDD-HHMMSS.txt", or "...-HHMMSS-2.txt" and on when that name is taken. What
+// is held as the level starts (a direction kept down through a restart) opens the first frame,
+// so that a replay holds it too.
 class LevelRecorder {
 public:
     explicit LevelRecorder(std::string folder);

@@ -1,5 +1,6 @@
 // The game program: reads its options, finds its data and the folder of its player's files,
-// opens the SDL window backend and hands every window event to the main window.
+// checks a level to play from the command line, opens the SDL window backend and hands every
+// window event to the main window.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -79,6 +80,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Quillmoor: %s\n%s\n", error.c_str(), qm::kGameUsage);
         return 2;
     }
+    // A level to play from the command line is checked before any window opens.
+    if (options.play && !qm::checkPlayRequest(dataDir, *options.play, error)) {
+        std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
+        return 1;
+    }
     // The player's files start from the installed settings. Without the folder the game still
     // runs: its saves fail and say so on screen.
     if (!qm::prepareFilesFolder(filesDir, dataDir, {"Quillmoor.Cfg"}, error))
@@ -103,7 +109,7 @@ int main(int argc, char** argv) {
     qm::SdlSoundDevice sound;
     qm::MainForm form(app.window(), sound);
     // A failed start has already shown its error box.
-    if (!form.formCreate(dataDir, filesDir)) return 1;
+    if (!form.formCreate(dataDir, filesDir, options.play ? &*options.play : nullptr)) return 1;
     FormClient client(form, app.window(), options);
     return app.run(client);
 }

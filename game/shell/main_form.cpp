@@ -11,8 +11,8 @@ MainForm::MainForm(WindowServices& window, SoundDevice& sound) : game_(std::make
 
 MainForm::~MainForm() = default;
 
-bool MainForm::formCreate(const std::string& dataDir, const std::string& filesDir) {
-    return qm::formCreate(*game_, dataDir, filesDir);
+bool MainForm::formCreate(const std::string& dataDir, const std::string& filesDir, const PlayRequest* play) {
+    return qm::formCreate(*game_, dataDir, filesDir, play);
 }
 void MainForm::formClose() { qm::formClose(*game_); }
 

@@ -13,6 +13,7 @@
 namespace qm {
 
 struct Game;  // the game's state and services (game/game.h)
+struct PlayRequest;  // a level played from the command line (game/shell/play_command.h)
 
 class MainForm {
 public:
@@ -20,9 +21,10 @@ public:
     ~MainForm();
 
     // Window creation. Returns false when a data file is missing or damaged: the error box has
-    // been shown and the program must end without entering any state. The roster and the
-    // settings live in `filesDir` ("" for the data folder).
-    bool formCreate(const std::string& dataDir, const std::string& filesDir = "");
+    // been shown and the program must end without entering any state. The roster, the best
+    // times and the settings live in `filesDir` ("" for the data folder). A `play` request
+    // plays that level at once and ends the program after it (startup.h).
+    bool formCreate(const std::string& dataDir, const std::string& filesDir = "", const PlayRequest* play = nullptr);
     // Window close: writes the roster, then the configuration.
     void formClose();
 

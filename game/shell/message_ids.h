@@ -37,11 +37,18 @@ enum class MessageId : int {
     // A change of the roster could not be saved; the text is written when shown (up to
     // kNoticeLines numbers in a row).
     RosterNotSaved = 41,
+    // The best-times file: damaged at start-up, or a change that could not be saved (each up to
+    // kNoticeLines numbers in a row, the texts written when shown).
+    BestTimesDamaged = 44,
+    BestTimesNotSaved = 47,
 };
 
 inline constexpr int kNoticeLines = 3;
 static_assert(static_cast<int>(MessageId::RosterDamaged) == static_cast<int>(MessageId::ConfigDamaged) + kNoticeLines);
 static_assert(static_cast<int>(MessageId::LevelLoadFailed) == static_cast<int>(MessageId::RosterDamaged) + kNoticeLines);
+
+static_assert(static_cast<int>(MessageId::BestTimesDamaged) == static_cast<int>(MessageId::RosterNotSaved) + kNoticeLines);
+static_assert(static_cast<int>(MessageId::BestTimesNotSaved) == static_cast<int>(MessageId::BestTimesDamaged) + kNoticeLines);
 
 constexpr int messageNumber(MessageId id) { return static_cast<int>(id); }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "common/file_io.h"
+#include "game/shell/best_times_file.h"
 #include "game/shell/config_file.h"
 #include "game/shell/keep_aside.h"
 #include "game/shell/messages.h"
@@ -22,12 +23,14 @@ const std::string& filesFolder(const Game& game) {
     return shell.filesDir.empty() ? shell.dataDir : shell.filesDir;
 }
 
-// Keeps the damaged file aside and words the notice the player sees.
-std::string damagedNotice(const std::string& path, const std::string& what) {
+// Keeps the damaged file aside and words the notice the player sees; `instead` says what the
+// game goes on with.
+std::string damagedNotice(const std::string& path, const std::string& what,
+                          const std::string& instead = "defaults used") {
     std::string kept, error;
     std::string notice = fileNameOf(path) + " is damaged (" + what + ")";
-    if (keepAside(path, kept, error)) return notice + ": kept as " + fileNameOf(kept) + ", defaults used";
-    return notice + ": defaults used; it could not be kept aside, so it will not be overwritten";
+    if (keepAside(path, kept, error)) return notice + ": kept as " + fileNameOf(kept) + ", " + instead;
+    return notice + ": " + instead + "; it could not be kept aside, so it will not be overwritten";
 }
 
 // True when a regular file is at `path`. (A folder or the like is left for the save to refuse.)
@@ -45,6 +48,18 @@ bool rosterFileSound(const std::string& path) {
     Roster scratch;
     RosterReadResult result = parseRoster(bytes, scratch);
     return result.ok && !result.overLimit;
+}
+
+bool bestTimesFileSound(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    std::vector<NamedTimes> scratch;
+    return readWholeFile(path, bytes, error, kMaxBestTimesBytes) &&
+           parseBestTimes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), scratch, error);
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 bool configFileSound(const std::string& path) {
@@ -158,13 +173,76 @@ bool saveRosterFile(const Game& game, std::string& error, std::string& warning) 
 
 void saveRosterOnChange(Game& game) {
     ShellState& shell = game.state.shell;
-    if (!shell.created) return;
+    if (!shell.created || !shell.savesPlayerFiles) return;
     std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
     if (bytes == shell.rosterOnDisk) return;
     shell.rosterOnDisk = std::move(bytes);
     std::string error, warning;
     if (!saveRosterFile(game, error, warning)) showNotice(game, MessageId::RosterNotSaved, error);
     else if (!warning.empty()) showNotice(game, MessageId::RosterNotSaved, warning);
+}
+
+std::string loadBestTimesFile(Game& game) {
+    ShellState& shell = game.state.shell;
+    BestTimes& times = game.state.bestTimes;
+    times = BestTimes{};
+    shell.bestTimesOnDisk = formatBestTimes({});
+    shell.bestTimesSavedChanges = 0;
+    const std::string path = findFileNoCase(filesFolder(game), kBestTimesFileName);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return "";  // no level won yet
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readWholeFile(path, bytes, error, kMaxBestTimesBytes)) {
+        if (!regularFileAt(path)) {
+            const std::string reason = error.compare(0, path.size() + 2, path + ": ") == 0 ? error.substr(path.size() + 2)
+                                                                                           : error;
+            return fileNameOf(path) + " cannot be read (" + reason + "): best times will not be saved";
+        }
+        return damagedNotice(path, "too large or unreadable", "best times start afresh");
+    }
+    std::vector<NamedTimes> players;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!parseBestTimes(text, players, error)) return damagedNotice(path, error, "best times start afresh");
+    placeTimes(times, std::move(players), game.state.roster);
+    shell.bestTimesOnDisk.assign(text);
+    return "";
+}
+
+bool saveBestTimesFile(const Game& game, std::string& error, std::string& warning) {
+    const std::string text = formatBestTimes(timesToSave(game.state.bestTimes, game.state.roster));
+    std::string kept;
+    return saveKeepingDamaged(findFileNoCase(filesFolder(game), kBestTimesFileName), bytesOf(text),
+                              bestTimesFileSound, kept, error, warning) == SaveOutcome::Saved;
+}
+
+namespace {
+
+void saveBestTimesOnChange(Game& game) {
+    ShellState& shell = game.state.shell;
+    if (!shell.created || !shell.savesPlayerFiles) return;
+    // A player renamed or deleted changes the file as much as a new best time does.
+    const bool rosterChanged = formatRoster(game.state.roster) != shell.rosterOnDisk;
+    if (!rosterChanged && game.state.bestTimes.changes == shell.bestTimesSavedChanges) return;
+    shell.bestTimesSavedChanges = game.state.bestTimes.changes;
+    std::string text = formatBestTimes(timesToSave(game.state.bestTimes, game.state.roster));
+    if (text == shell.bestTimesOnDisk) return;
+    std::string error, warning;
+    // A failed save is told once; the next change and the close try again.
+    if (!saveBestTimesFile(game, error, warning)) {
+        showNotice(game, MessageId::BestTimesNotSaved, error);
+        return;
+    }
+    shell.bestTimesOnDisk = std::move(text);
+    if (!warning.empty()) showNotice(game, MessageId::BestTimesNotSaved, warning);
+}
+
+}  // namespace
+
+void savePlayerFilesOnChange(Game& game) {
+    // The best times first: they compare the roster with the one last saved.
+    saveBestTimesOnChange(game);
+    saveRosterOnChange(game);
 }
 
 bool saveConfigFile(const Game& game, std::string& error, std::string& warning) {

@@ -33,6 +33,17 @@ bool saveRosterFile(const Game& game, std::string& error, std::string& warning);
 // change, and the close, try again; a save's warning is told the same way. Does nothing before
 // window creation has gone through.
 void saveRosterOnChange(Game& game);
+// Reads "besttimes.txt" into the best times, each player of the file going to the slot of the
+// roster (read before) with its name. No file is the normal start; a damaged one is kept aside and
+// the best times start afresh. Returns a notice for the player, or "" when there is nothing to tell.
+std::string loadBestTimesFile(Game& game);
+// Saves the best times as the roster lists its players now, never over a damaged file unless it
+// can be kept aside first (as the roster's save does).
+bool saveBestTimesFile(const Game& game, std::string& error, std::string& warning);
+// Saves the best times once they, or the roster's names, have changed since the last save, as
+// saveRosterOnChange does for the roster; then the roster. Nothing is saved for a game that keeps
+// no player files (a level played from the command line, the simulator).
+void savePlayerFilesOnChange(Game& game);
 // Saves the settings at close. Sounds that are off only because the sound device failed at start
 // are saved as on: the player's own setting is kept.
 bool saveConfigFile(const Game& game, std::string& error, std::string& warning);

@@ -36,6 +36,14 @@ struct ShellState {
     bool startupNoticesDue = false;  // the title menu has been reached
     // The roster as last saved (or read at start-up): a roster that differs is saved at once.
     std::vector<std::uint8_t> rosterOnDisk;
+    // The best-times file as last saved or read, and the count of changes it holds.
+    std::string bestTimesOnDisk;
+    int bestTimesSavedChanges = 0;
+    // False for a level played from the command line and for the simulator: the roster and the
+    // best times are neither read nor written (the settings are read as always).
+    bool savesPlayerFiles = true;
+    // A level played from the command line: the game starts it at once and closes after its outcome.
+    bool endsAfterLevel = false;
     bool timerEnabled = false;        // the frame timer is created disabled
     std::array<int, kTileCodeCount> tileFrames{};
     std::array<int, kTileCodeCount> tileAnimSpeed{};

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "game/levels/level_files.h"
 #include "game/shell/anim_tables.h"
+#include "game/shell/best_times_file.h"
 #include "game/shell/data_check.h"
 #include "game/shell/messages.h"
 #include "game/shell/roster_file.h"
@@ -34,10 +36,11 @@ bool loadPictures(Game& game, const char* fileName, PictureList& list) {
     return true;
 }
 
-bool loadLevelNames(Game& game) {
+// The directory of the game's levels file, or of the file a level played from the command line names.
+bool loadLevelNames(Game& game, const PlayRequest* play) {
     LevelsState& levels = game.state.levels;
-    levels.levelsFileName = "quillmoor.lev";
-    std::string path = findFileNoCase(game.state.shell.dataDir, levels.levelsFileName);
+    levels.levelsFileName = play ? play->levelsFile : "quillmoor.lev";
+    std::string path = levelsFilePath(game.state.shell.dataDir, levels.levelsFileName);
     LevelsDirectory directory;
     std::string error;
     if (!loadLevelsDirectory(path, directory, error)) {
@@ -74,7 +77,7 @@ void createPlayerSprite(Services& services) {
     services.playerSprite = &services.sprites.add(std::move(sprite));
 }
 
-bool formCreate(Game& game, const std::string& dataDir, const std::string& filesDir) {
+bool formCreate(Game& game, const std::string& dataDir, const std::string& filesDir, const PlayRequest* play) {
     ShellState& shell = game.state.shell;
     shell.dataDir = dataDir;
     if (!shell.dataDir.empty() && shell.dataDir.back() != '/') shell.dataDir += '/';
@@ -89,8 +92,16 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
 
     game.state.random.seed(game.services.window.clockMs());
 
+    // A level played from the command line is played by the default player, whose play is kept nowhere.
+    shell.savesPlayerFiles = play == nullptr;
+    shell.endsAfterLevel = play != nullptr;
     game.state.roster = Roster{};
-    std::string rosterNotice = loadRosterFile(game);
+    game.state.bestTimes = BestTimes{};
+    std::string rosterNotice, bestTimesNotice;
+    if (shell.savesPlayerFiles) {
+        rosterNotice = loadRosterFile(game);
+        bestTimesNotice = loadBestTimesFile(game);
+    }
 
     game.state.settings.isEddie = true;
     game.state.settings.tipsEnabled = true;
@@ -110,7 +121,7 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
 
     createPlayerSprite(game.services);
 
-    if (!loadLevelNames(game)) return false;
+    if (!loadLevelNames(game, play)) return false;
 
     InputFlags& in = game.state.input;
     in.playerMortal = true;
@@ -138,14 +149,23 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
         }
     }
     // Told on the title menu, where the player has time to read them.
-    for (MessageId first : {MessageId::RosterDamaged, MessageId::ConfigDamaged}) {
-        const std::string& notice = first == MessageId::RosterDamaged ? rosterNotice : configNotice;
-        for (int number : writeNotice(game, first, notice)) shell.startupNotices.push_back(number);
-    }
+    const std::pair<MessageId, const std::string*> notices[] = {{MessageId::RosterDamaged, &rosterNotice},
+                                                                {MessageId::ConfigDamaged, &configNotice},
+                                                                {MessageId::BestTimesDamaged, &bestTimesNotice}};
+    for (const auto& [first, notice] : notices)
+        for (int number : writeNotice(game, first, *notice)) shell.startupNotices.push_back(number);
 
     game.state.splash.splashSoundPlayed = false;
     shell.rosterOnDisk = formatRoster(game.state.roster);
     shell.created = true;
+    if (play) {
+        // No title menu comes: what there is to tell is told over the level.
+        shell.startupNoticesDue = true;
+        game.state.levels.selectedLevel = static_cast<std::int32_t>(play->level);
+        frontEndReset(game);
+        switchState(game, ScreenId::StartLevel);
+        return true;
+    }
     switchState(game, ScreenId::Splash);
     return true;
 }
@@ -153,8 +173,16 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
 void formClose(Game& game) {
     if (!game.state.shell.created) return;
     std::string error, warning;
-    if (!saveRosterFile(game, error, warning)) game.services.window.showErrorBox(error);
-    else if (!warning.empty()) game.services.window.showErrorBox(warning);
+    if (game.state.shell.savesPlayerFiles) {
+        if (!saveRosterFile(game, error, warning)) game.services.window.showErrorBox(error);
+        else if (!warning.empty()) game.services.window.showErrorBox(warning);
+        // Only when they changed: a player who has won no level yet gets no file.
+        const std::string bestTimes = formatBestTimes(timesToSave(game.state.bestTimes, game.state.roster));
+        if (bestTimes != game.state.shell.bestTimesOnDisk) {
+            if (!saveBestTimesFile(game, error, warning)) game.services.window.showErrorBox(error);
+            else if (!warning.empty()) game.services.window.showErrorBox(warning);
+        }
+    }
     if (!saveConfigFile(game, error, warning)) game.services.window.showErrorBox(error);
     else if (!warning.empty()) game.services.window.showErrorBox(warning);
 }

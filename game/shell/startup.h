@@ -4,19 +4,25 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/shell/play_command.h"
 
 namespace qm {
 
 // Everything the game does when its window is created, ending in the splash state. Returns
 // false after an error box when a data file is missing or damaged; then nothing is set up and
-// no state is entered. The roster and the settings are read from, and later saved into,
-// `filesDir` ("" for the data folder itself).
-bool formCreate(Game& game, const std::string& dataDir, const std::string& filesDir = "");
+// no state is entered. The roster, the best times and the settings are read from, and later
+// saved into, `filesDir` ("" for the data folder itself).
+// With a `play` request (checked by checkPlayRequest) the game plays that level at once instead:
+// the levels file is the one named, the player is the default one, the roster and the best times
+// are neither read nor written, and the game closes after the level's outcome.
+bool formCreate(Game& game, const std::string& dataDir, const std::string& filesDir = "",
+                const PlayRequest* play = nullptr);
 
 // The player's sprite in the sprite engine: drawn between the second and the top layer of cells.
 void createPlayerSprite(Services& services);
 
-// Writes the roster file, then the configuration file. A failed save is reported in an error
+// Writes the roster file and the best times (unless the game keeps no player files), then the
+// configuration file. A failed save is reported in an error
 // box naming the file. Does nothing when window creation did not go through.
 void formClose(Game& game);
 

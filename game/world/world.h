@@ -19,6 +19,7 @@ struct LevelEndings {
     int abortMs = 0;
     bool levelWon = false;
     int wonMs = 0;
+    double winElapsedMs = 0;  // the level's clock (elapsedMs) when the exit was reached
     int deadMs = 0;
     int outcomeMs = 0;
 

@@ -117,7 +117,7 @@ Canvas pageGoal(const Fonts& fonts, const Tiles& tile, const PackageArt& heroes)
              "level then opens for you in the main menu.", 100);
     y = item(c, fonts, y + 6, {tile(13)}, "Lives",
              "You have three lives in each level. Blasts and enemies cost a life; an extra life gives one back. "
-             "Esc gives the level up.", 100);
+             "Esc gives the level up; Backspace starts it again at once.", 100);
     item(c, fonts, y + 6, {heroes.pattern("ball", 0), heroes.pattern("eddie", 0)}, "Eddie and Murphy",
          "Pick your hero before your first level: click it, or Left or Right, then Enter. Press C during "
          "play to change.", 150);
@@ -245,7 +245,7 @@ Canvas pageMenus(const Fonts& fonts) {
     keycap(c, fonts, kLeft + 66, y, "DOWN");
     y = entry(y, "Choosing a level",
               "Use the arrows beside the levels, or the Up and Down keys. Levels in red are still locked: win "
-              "the level before them first.") + 22;
+              "the level before them first. Your best time for the level shows below the list.") + 22;
     c.over(bottomButton(fonts, false, false), int(kLeft) - 1, int(y) + 2);
     c.over(bottomButton(fonts, true, false), int(kLeft) + 54, int(y) + 2);
     entry(y, "Play or go back",
@@ -267,6 +267,7 @@ Canvas pageKeys(const Fonts& fonts) {
         {{"Space", "+", "RIGHT"}, "eat or take, stay put"},
         {{"Ctrl"}, "lay a bomb"},
         {{"Esc"}, "give up the level"},
+        {{"Backspace"}, "restart the level"},
         {{"P"}, "pause"},
         {{"F1"}, "this help"},
     };
@@ -280,7 +281,7 @@ Canvas pageKeys(const Fonts& fonts) {
         {{"PgUp", "PgDn"}, "turn these pages"},
     };
     auto column = [&](const Key* list, int count, float x, float capsWidth) {
-        float y = 80;
+        float y = 78;
         for (int i = 0; i < count; ++i) {
             std::vector<std::string> caps = list[i].caps;
             if (caps.size() == 2 && caps[0] == "+" && caps[1] == "-") {
@@ -290,10 +291,10 @@ Canvas pageKeys(const Fonts& fonts) {
                 keys(c, fonts, x, y, caps);
             }
             drawText(c, fonts.regular, x + capsWidth, y + 17, list[i].what, 14, colours::ink);
-            y += 40;
+            y += 36;
         }
     };
-    column(left, 7, kLeft, 130);
+    column(left, 8, kLeft, 130);
     column(right, 7, 330, 120);
     drawParagraph(c, fonts.regular, 150, 382, 330,
                   "The numeric pad moves too. Esc leaves these pages; opened with F1 during play, it takes you "

@@ -53,6 +53,7 @@ public:
         roster.rosterCount = 3;
         roster.currentPlayer = 2;
         state.levels.selectedLevel = 2;
+        recordWin(state.bestTimes, 2, 2, 62'480);  // Bram's best of level 2, shown in the level panel
         frontEndReset(game_);
     }
 

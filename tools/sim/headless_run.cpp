@@ -67,6 +67,8 @@ bool HeadlessRun::open(const SimOptions& options, std::string& error) {
     state.levels.selectedLevel = options.level;
     state.random.seed(window_.clockMs());
     state.shell.created = true;
+    // Nothing a run does is kept: no roster and no best times are written, whatever the frames reach.
+    state.shell.savesPlayerFiles = false;
     frontEndReset(*game_);
     switchState(*game_, ScreenId::StartLevel);
     return true;

@@ -1,4 +1,4 @@
-// The game's command line: recording and a fixed number of frames, and clear refusals.
+// The game's command line: a level played at once, recording and a fixed number of frames, and clear refusals.
 #include "game/shell/command_line.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +50,57 @@ TEST(CommandLine, RecordAndFramesAreReadAndAnythingElseIsRefused) {
     }
 }
 
+TEST(CommandLine, PlayTakesALevelsFileAndAWholeLevelNumberBesideTheOtherOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* file;
+        long long level;
+    };
+    // The number is only read here: whether the file holds that level is told when it is read.
+    const Case accepted[] = {
+        {{"--play", "levels/mine.lev", "3"}, "levels/mine.lev", 3},
+        {{"--record", "--play", "/tmp/a b.lev", "12", "--frames", "40"}, "/tmp/a b.lev", 12},
+        {{"--play", "--frames", "0"}, "--frames", 0},
+        {{"--play", "x.lev", "-2"}, "x.lev", -2},
+    };
+    for (const Case& c : accepted) {
+        GameOptions options;
+        std::string error;
+        ASSERT_TRUE(parseGameOptions(c.args, options, error)) << error;
+        ASSERT_TRUE(options.play.has_value());
+        EXPECT_EQ(options.play->levelsFile, c.file);
+        EXPECT_EQ(options.play->level, c.level);
+    }
+    GameOptions both;
+    std::string error;
+    ASSERT_TRUE(parseGameOptions({"--record", "--play", "/tmp/a b.lev", "12", "--frames", "40"}, both, error));
+    EXPECT_TRUE(both.record);
+    EXPECT_EQ(both.recordFolder, "");
+    EXPECT_EQ(both.frames, 40);
+    ASSERT_TRUE(parseGameOptions({}, both, error));
+    EXPECT_FALSE(both.play.has_value());
+
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--play"}, "--play needs a levels file and a level number"},
+        {{"--play", "x.lev"}, "--play needs a levels file and a level number"},
+        {{"--play", "", "1"}, "--play was given an empty levels file name"},
+        {{"--play", "x.lev", "two"}, "--play needs a whole level number after the levels file, not \"two\""},
+        {{"--play", "x.lev", "2.5"}, "--play needs a whole level number after the levels file, not \"2.5\""},
+        {{"--play", "x.lev", ""}, "--play needs a whole level number after the levels file, not \"\""},
+    };
+    for (const auto& [args, message] : refused) {
+        GameOptions kept;
+        EXPECT_FALSE(parseGameOptions(args, kept, error));
+        EXPECT_EQ(error, message);
+        EXPECT_FALSE(kept.play.has_value());
+    }
+}
+
 TEST(CommandLine, HelpNamesTheOptionsAndBothFolders) {
     const std::string help = gameHelp("/opt/qm/share/quillmoor/", "/home/ann/.local/share/quillmoor/");
-    EXPECT_EQ(help.rfind("usage: quillmoor [--record [FOLDER]] [--frames N]\n", 0), 0u) << help;
-    for (const char* text : {"--record [FOLDER]", "--frames N", "--help", "--version",
+    EXPECT_EQ(help.rfind("usage: quillmoor [--play LEVELS_FILE N] [--record [FOLDER]] [--frames N]\n", 0), 0u) << help;
+    for (const char* text : {"--play LEVELS_FILE N", "--record [FOLDER]", "--frames N", "--help", "--version",
+                             "besttimes.txt",
                              "read from:\n  /opt/qm/share/quillmoor/\n",
                              "kept in:\n  /home/ann/.local/share/quillmoor/\n"})
         EXPECT_NE(help.find(text), std::string::npos) << text;

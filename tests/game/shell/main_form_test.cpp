@@ -202,5 +202,43 @@ TEST(LevelRecorder, KeepsEachLevelFromItsStartToItsOutcome) {
               "25 40 = k+Escape\n");
 }
 
+TEST(LevelRecorder, ARestartEndsOneRecordingAndStartsTheNextUnderANameOfItsOwn) {
+    test::TestDataFolder folder;
+    writeAnn(folder);
+    const std::string recordings = folder.dir() + "runs";
+    std::filesystem::create_directory(recordings);
+    Session run(folder);
+    ASSERT_TRUE(run.ok);
+    run.window.clock = 1'800'000'000'000;
+    Game& game = run.form().game();
+    game.state.levels.selectedLevel = 2;
+    switchState(game, ScreenId::StartLevel);
+    LevelRecorder recorder(recordings);
+    FrameInput none;
+    FrameInput restart;
+    restart.keyDown(Key::Backspace, {});
+    restart.keyUp(Key::Backspace, {});
+    // Both starts fall in the same second of the clock.
+    for (const FrameInput* input : {&none, &none, &restart, &none, &none, &restart})
+        recorder.runFrame(game, *input, 40);
+    EXPECT_TRUE(recorder.takeError().empty());
+    EXPECT_EQ(run.screen(), ScreenId::StartLevel);
+
+    std::tm local{};
+    const std::time_t seconds = 1'800'000'000;
+    localtime_r(&seconds, &local);
+    char first[64], second[64];
+    std::strftime(first, sizeof first, "level-002-%Y%m%d-%H%M%S.txt", &local);
+    std::strftime(second, sizeof second, "level-002-%Y%m%d-%H%M%S-2.txt", &local);
+    const std::string each =
+        "# level 2\n"
+        "# seed 1800000000000\n"
+        "# speed 300\n"
+        "2 40\n"
+        "1 40 = k+Backspace k-Backspace\n";
+    EXPECT_EQ(folder.read(std::string("runs/") + first), each);
+    EXPECT_EQ(folder.read(std::string("runs/") + second), each);
+}
+
 }  // namespace
 }  // namespace qm

@@ -183,5 +183,64 @@ TEST(HeadlessRun, ALevelRecordedInTheGameReplaysToTheSameOutcomeAndGrid) {
     EXPECT_GT(game.state.world.infotronsCollected + game.state.world.elapsedMs, 1000) << "the run did something";
 }
 
+TEST(HeadlessRun, ALevelRestartedInTheGameReplaysFromTheRestartToTheSameWorld) {
+    GameFolder folder;
+    test::RecordingWindow window;
+    window.clock = 66'666;
+    test::RecordingSound sound;
+    MainForm form(window, sound);
+    ASSERT_TRUE(form.formCreate(folder.dir()));
+    form.surfaceInitialize();
+    Game& game = form.game();
+    game.state.levels.selectedLevel = 1;
+    switchState(game, ScreenId::StartLevel);
+
+    LevelRecorder recorder(folder.dir());
+    auto play = [&](const InputScript& frames) {
+        for (const ScriptRun& run : frames.runs)
+            for (long long i = 0; i < run.count && game.state.shell.screen != ScreenId::Outcome; ++i)
+                recorder.runFrame(game, i == 0 ? run.input : FrameInput{}, run.lag);
+    };
+    // Down is still held when the level restarts, and through the first frames of the next try.
+    play(script("1 16\n40 17 R\n25 15 D\n"));
+    FrameInput restart;
+    restart.keyDown(Key::Backspace, {});
+    restart.keyUp(Key::Backspace, {});
+    window.clock = 77'777;  // the second start, later
+    recorder.runFrame(game, restart, 16);
+    const std::string first = recorder.lastFile();
+    play(script("1 16\n10 16\n30 16 L\n20 16 R\n1 16 E\n70 16\n"));
+    ASSERT_EQ(game.state.shell.screen, ScreenId::Outcome);
+    ASSERT_NE(recorder.lastFile(), first) << recorder.takeError();
+
+    std::ifstream in(recorder.lastFile());
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    InputScript recorded;
+    std::string error;
+    ASSERT_TRUE(parseInputScript(text, recorded, error)) << error;
+    ASSERT_EQ(recorded.seed, 77'777u);
+    SimOptions options = levelOne();
+    options.dataDir = folder.dir();
+    HeadlessRun replay(*recorded.seed);
+    ASSERT_TRUE(replay.open(options, error)) << error;
+    replay.run(recorded);
+    EXPECT_EQ(replay.state().world.levelOutcome, LevelOutcome::Aborted);
+    EXPECT_TRUE(replay.state().world == game.state.world) << "the same grid, lists and counters";
+}
+
+TEST(HeadlessRun, ARunBeyondTheOutcomeWritesNoPlayerFile) {
+    GameFolder folder;
+    SimOptions options = levelOne();
+    options.dataDir = folder.dir();
+    HeadlessRun run(1);
+    std::string error;
+    ASSERT_TRUE(run.open(options, error)) << error;
+    // Given up at once, the outcome over, and on into the main menu.
+    run.run(script("1 16\n1 16 E\n300 16\n"));
+    ASSERT_EQ(run.state().shell.screen, ScreenId::MainMenu);
+    EXPECT_FALSE(std::filesystem::exists(folder.dir() + "playersnames.grf"));
+    EXPECT_FALSE(std::filesystem::exists(folder.dir() + "besttimes.txt"));
+}
+
 }  // namespace
 }  // namespace qm

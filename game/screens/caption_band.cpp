@@ -1,0 +1,26 @@
+// Captions over the playfield: lines of text on a darkened band, outlined so that they read on any tile set.
+#include "game/screens/caption_band.h"
+
+#include <algorithm>
+
+namespace qm {
+
+void darkenBand(Surface& surface, int y, int height) {
+    const PixelRect clip = surface.clip();
+    const int top = std::max(y, clip.y);
+    const int bottom = std::min(y + height, clip.y + clip.h);
+    for (int row = top; row < bottom; ++row) {
+        std::uint32_t* line = surface.pixels() + static_cast<std::size_t>(row) * surface.width();
+        for (int x = clip.x; x < clip.x + clip.w; ++x) line[x] = (line[x] >> 2) & 0x3F3F3Fu;
+    }
+}
+
+void outlinedTextCentred(Surface& surface, int y, std::string_view text, FontSpec font, Color color) {
+    const int x = surface.width() / 2 - surface.textWidth(text, font) / 2;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0) surface.textOut(x + dx, y + dy, text, font, rgb(0, 0, 0));
+    surface.textOut(x, y, text, font, color);
+}
+
+}  // namespace qm

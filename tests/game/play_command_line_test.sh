@@ -1,0 +1,48 @@
+#!/bin/bash
+# quillmoor --play LEVELS_FILE N as a program, on SDL's dummy drivers: a relative levels file from
+# the working folder, --record and --frames beside it, no player file written, and every refusal
+# on standard error before any window, with its exit status. Usage: play_command_line_test.sh BIN
+set -u
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A copy of the game whose own folder is its data folder and the folder of its files.
+mkdir -p "$work/game" "$work/here/levels"
+cp "$bin/quillmoor" "$bin"/*.dxg "$bin/quillmoor.lev" "$bin/Quillmoor.Cfg" "$bin/LiberationSans-Regular.ttf" "$work/game/"
+cp "$bin/quillmoor.lev" "$work/here/levels/mine.lev"
+head -c 100 "$bin/quillmoor.lev" > "$work/here/levels/short.lev"
+cd "$work/here" || fail "no working folder"
+game=$work/game/quillmoor
+
+out=$(timeout 60 "$game" --play levels/mine.lev 2 --frames 30 --record runs 2>&1)
+status=$?
+[ $status -eq 0 ] || fail "a level played for 30 frames ends with status $status: $out"
+[ -z "$out" ] || fail "a level played says: $out"
+recordings=(runs/level-002-*.txt)
+[ ${#recordings[@]} -eq 1 ] && [ -f "${recordings[0]}" ] || fail "no recording of level 2 in runs/: $(ls runs 2>&1)"
+grep -q '^# level 2$' "${recordings[0]}" || fail "the recording is not of level 2"
+for f in playersnames.grf besttimes.txt; do
+  [ ! -e "$work/game/$f" ] || fail "--play wrote $f"
+done
+
+# Refusals: the message, the status, and no window (each ends within the timeout).
+check() {
+  local expected_status=$1 expected=$2
+  shift 2
+  out=$(timeout 60 "$game" "$@" 2>&1)
+  status=$?
+  [ $status -eq "$expected_status" ] || fail "$* ends with status $status, not $expected_status: $out"
+  [[ $out == *"$expected"* ]] || fail "$* says \"$out\", not \"$expected\""
+}
+check 1 "Quillmoor: levels/none.lev: cannot open: No such file or directory" --play levels/none.lev 1
+check 1 "Quillmoor: levels/mine.lev: there is no level 0; the file holds levels 1 to " --play levels/mine.lev 0
+check 1 "Quillmoor: levels/mine.lev: there is no level 999; the file holds levels 1 to " --play levels/mine.lev 999
+check 1 "Quillmoor: levels/short.lev: " --play levels/short.lev 1
+check 2 "Quillmoor: --play needs a whole level number after the levels file, not \"one\"" --play levels/mine.lev one
+check 2 "Quillmoor: --play needs a levels file and a level number" --play levels/mine.lev
+for f in playersnames.grf besttimes.txt; do
+  [ ! -e "$work/game/$f" ] || fail "a refused --play wrote $f"
+done
+echo "ok"
