@@ -6,6 +6,7 @@
 namespace qm {
 
 void darkenBand(Surface& surface, int y, int height) {
+    if (!surface.drawing()) return;
     const PixelRect clip = surface.clip();
     const int top = std::max(y, clip.y);
     const int bottom = std::min(y + height, clip.y + clip.h);
