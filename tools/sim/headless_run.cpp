@@ -122,6 +122,8 @@ void HeadlessRun::run(const InputScript& script) {
     }
 }
 
+void HeadlessRun::runLevelStart(bool shown) { runIdle(shown ? 2 : 1, 16); }
+
 void HeadlessRun::runIdle(long long count, int lag) {
     const FrameInput none;
     for (long long i = 0; i < count && !window_.closeRequested(); ++i) frame(none, lag);

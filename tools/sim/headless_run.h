@@ -35,6 +35,9 @@ public:
     // Runs frames through the game's frame driver; stops early when the game asks to close.
     void run(const InputScript& script);
     void runIdle(long long count, int lag);
+    // For a run with nothing else to play: one frame of 16 ms starts the level; with `shown`, a
+    // second one draws it as play begins (the frame that starts a level draws nothing).
+    void runLevelStart(bool shown);
 
     long long framesRun() const { return framesRun_; }
     // Why the first frame could not start the level ("" when it did).

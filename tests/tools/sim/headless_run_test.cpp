@@ -102,6 +102,22 @@ TEST(HeadlessRun, ARunWithoutDrawingOrWithSharedPicturesEndsInTheSameGameAsADraw
     }
 }
 
+TEST(HeadlessRun, ALevelStartShownForAScreenshotIsDrawnAndOneForTheReportIsOneFrame) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "for the report");
+        HeadlessRun run(1);
+        std::string error;
+        ASSERT_TRUE(run.open(levelOne(), error)) << error;
+        run.runLevelStart(shown);
+        EXPECT_EQ(run.framesRun(), shown ? 2 : 1);
+        EXPECT_EQ(run.state().shell.screen, ScreenId::Playing);
+        EXPECT_EQ(run.state().world.elapsedMs, shown ? 16.0 : 0.0);
+        if (shown) {
+            EXPECT_GT(litPixels(run.game().services.surface), 200000) << "the level and its status bar";
+        }
+    }
+}
+
 TEST(HeadlessRun, RefusesALevelTheFileDoesNotHoldOrTheGameDoesNotPlay) {
     SimOptions options = levelOne();
     options.level = 99;
