@@ -80,10 +80,12 @@ std::string loadParTimes(Game& game) {
         return name + " cannot be read (" + error + "): no par times are shown";
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!parseParTimes(text, times, skipped, error)) return name + " is not a par times file (" + error + "): no par times are shown";
+    if (!parseParTimes(text, times, skipped, error))
+        return name + " is not a par times file (" + error + "): no par times are shown";
     if (skipped.empty()) return "";
     std::string notice = name + ": " + skipped.front() + ", skipped";
-    if (skipped.size() > 1) notice += ", and " + std::to_string(skipped.size() - 1) + " more line" + (skipped.size() > 2 ? "s" : "");
+    if (skipped.size() > 1)
+        notice += ", and " + std::to_string(skipped.size() - 1) + " more line" + (skipped.size() > 2 ? "s" : "");
     return notice + "; the other par times are used";
 }
 

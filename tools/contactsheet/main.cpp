@@ -55,7 +55,8 @@ int levelSheets(const std::vector<std::string>& args) {
         if (args[i] == "--data" && i + 1 < args.size()) {
             request.dataDir = args[++i];
         } else if (args[i].rfind("--", 0) == 0) {
-            std::fprintf(stderr, "contactsheet: unknown option \"%s\"\n%s", qm::escapeForMessage(args[i]).c_str(), kUsage);
+            std::fprintf(stderr, "contactsheet: unknown option \"%s\"\n%s", qm::escapeForMessage(args[i]).c_str(),
+                         kUsage);
             return 2;
         } else {
             positional.push_back(args[i]);

@@ -69,7 +69,8 @@ bool HeadlessRun::open(const SimOptions& options, std::string& error, SimPicture
     if (!shared) {
         if (!loadPictures(dataDir, "quillmoor.dxg", services.perslist, error)) return false;
     } else {
-        if (shared->perslist.count() == 0 && !loadPictures(dataDir, "quillmoor.dxg", shared->perslist, error)) return false;
+        if (shared->perslist.count() == 0 && !loadPictures(dataDir, "quillmoor.dxg", shared->perslist, error))
+            return false;
         services.perslist = shared->perslist;
         useSharedTileSet(options, dataDir, *shared, *game_);
     }

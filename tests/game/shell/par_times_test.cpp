@@ -1,5 +1,8 @@
-// Par times: the file read line by line with bad lines skipped, read at start-up for the game's own levels only, and shown in the main menu and on the outcome.
+// Par times: the file read line by line with bad lines skipped, read at start-up for the game's
+// own levels only, and shown in the main menu and on the outcome.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/shell/message_ids.h"
 #include "game/shell/par_times_file.h"
@@ -85,7 +88,8 @@ TEST(ParTimesFile, ATextWithoutTheFirstLineIsNoParTimesFileAndChangesNothing) {
 std::string startupNotice(test::LevelSession& s) {
     const ShellState& shell = s.state().shell;
     const int first = messageNumber(MessageId::ParTimesSkipped);
-    if (std::find(shell.startupNotices.begin(), shell.startupNotices.end(), first) == shell.startupNotices.end()) return "";
+    const std::vector<int>& notices = shell.startupNotices;
+    if (std::find(notices.begin(), notices.end(), first) == notices.end()) return "";
     std::string notice;
     for (int n = first; n < first + kNoticeLines; ++n) {
         const std::string& line = s.state().messages.messageTexts[static_cast<std::size_t>(n)];

@@ -1,4 +1,5 @@
-// Contact sheets of levels: chapters are runs of one tile set, and every level's start lands on its chapter's sheet with its caption.
+// Contact sheets of levels: chapters are runs of one tile set, and every level's start lands on
+// its chapter's sheet with its caption.
 #include "contactsheet/level_sheets.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ TEST(LevelSheets, ChaptersAreRunsOfConsecutiveLevelsOfOneTileSetWhateverItsLette
                                     {6, 7, "kitchen.dxg"}}));
     // Forty levels of four tile sets, then the closing level on the last tile set.
     Sets campaign;
-    for (const char* set : {"computer.dxg", "forest.dxg", "underground.dxg", "kitchen.dxg"}) campaign.insert(campaign.end(), 10, set);
+    for (const char* set : {"computer.dxg", "forest.dxg", "underground.dxg", "kitchen.dxg"})
+        campaign.insert(campaign.end(), 10, set);
     campaign.push_back("Kitchen.DXG");
     EXPECT_EQ(chaptersOf(campaign), (std::vector<Chapter>{{1, 10, "computer.dxg"},
                                                           {11, 20, "forest.dxg"},
