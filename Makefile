@@ -4,7 +4,7 @@ RELEASE := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: all setup release play editor install package test bench fuzz clean
+.PHONY: all setup release play editor install package test bench fuzz level-sheets clean
 
 all: release
 
@@ -31,6 +31,12 @@ install: release
 # The Debian package of the release build, into build/release/package/.
 package: release
 	cd $(RELEASE) && cpack -G DEB
+
+# Every level's start, as the simulator draws it, on one contact sheet per chapter (a run of
+# levels of one tile set): build/level-sheets/chapter-N-TILESET.png.
+level-sheets: release
+	rm -rf build/level-sheets
+	$(RELEASE)/bin/contactsheet levels $(RELEASE)/bin/quillmoor.lev build/level-sheets
 
 $(TESTBUILD)/CMakeCache.txt: | setup
 	cmake -S . -B $(TESTBUILD) -DCMAKE_BUILD_TYPE=Debug -DQM_TESTS=ON -DQM_SANITIZE=ON -DQM_WERROR=ON

@@ -7,3 +7,6 @@ add_custom_command(OUTPUT ${QM_LEVELS_FILE}
   COMMENT "Building quillmoor.lev"
   VERBATIM)
 set_property(GLOBAL APPEND PROPERTY QM_DATA_OUTPUTS ${QM_LEVELS_FILE})
+
+# The par time of each level, read by the game from beside the levels file.
+qm_copied_data(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/levels/partimes.txt NAME partimes.txt)

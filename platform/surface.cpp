@@ -112,7 +112,7 @@ void Surface::fillRect(int x, int y, int w, int h, Color color) {
     const long long x0 = std::max<long long>(x, clip_.x), y0 = std::max<long long>(y, clip_.y);
     const long long x1 = std::min<long long>((long long)x + w, (long long)clip_.x + clip_.w);
     const long long y1 = std::min<long long>((long long)y + h, (long long)clip_.y + clip_.h);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (!drawing_ || x0 >= x1 || y0 >= y1) return;
     color &= kRgbMask;
     for (long long row = y0; row < y1; ++row) {
         std::uint32_t* p = pixels_.data() + row * width_;
@@ -122,7 +122,7 @@ void Surface::fillRect(int x, int y, int w, int h, Color color) {
 
 void Surface::draw(const PictureItem& item, int pattern, int x, int y) {
     const int pw = item.patternWidth, ph = item.patternHeight;
-    if (pw <= 0 || ph <= 0 || pattern < 0 || pattern >= item.patternCount()) return;
+    if (!drawing_ || pw <= 0 || ph <= 0 || pattern < 0 || pattern >= item.patternCount()) return;
     // An item whose pixels do not match its size is drawn as nothing rather than read past.
     if (item.width <= 0 || item.height <= 0 ||
         item.pixels.size() < std::size_t(item.width) * std::size_t(item.height))
@@ -150,7 +150,7 @@ void Surface::draw(const PictureItem& item, int pattern, int x, int y) {
 }
 
 void Surface::textOut(int x, int y, std::string_view text, FontSpec font, Color color) {
-    if (fonts_) fonts_->drawText(*this, x, y, text, font, color);
+    if (fonts_ && drawing_) fonts_->drawText(*this, x, y, text, font, color);
 }
 
 int Surface::textWidth(std::string_view text, FontSpec font) const {

@@ -69,12 +69,18 @@ public:
     void textOut(int x, int y, std::string_view text, FontSpec font, Color color);
     int textWidth(std::string_view text, FontSpec font) const;
 
+    // With drawing off, fill, fillRect, draw and textOut leave every pixel as it is, while text
+    // is still measured: for runs that need the game's state and not its pictures.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
+
 private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
     PixelRect clip_;
     FontEngine* fonts_ = nullptr;
+    bool drawing_ = true;
 };
 
 }  // namespace qm

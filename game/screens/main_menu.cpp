@@ -1,7 +1,6 @@
 // Screen 3, the main menu: the roster panel (type, add, edit, delete, pick a player), the level
-// Screen 3, the main menu: the roster panel (type, add, edit, delete, pick a player), the level
-// panel (pick a level; those beyond the player's progress are red; the player's best time) and
-// "back" / "ok"; every control has its key.
+// panel (pick a level; those beyond the player's progress are red; its par and the player's best
+// time) and "back" / "ok"; every control has its key.
 #include "game/screens/main_menu.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "game/game.h"
 #include "game/screens/picture_drawing.h"
 #include "game/shell/messages.h"
+#include "game/shell/par_times_file.h"
 #include "game/shell/sound_cues.h"
 #include "game/shell/state_machine.h"
 
@@ -23,8 +23,11 @@ constexpr Color kLime = rgb(0, 255, 0);
 constexpr Color kRed = rgb(255, 0, 0);
 constexpr Color kGold = rgb(255, 216, 96);
 constexpr FontSpec kMenuFont{"Arial", 14};
-constexpr FontSpec kBestTimeFont{"Arial", 12};
-constexpr int kBestTimeRight = 308;  // right end of the best time, from the level panel's x
+constexpr Color kParBlue = rgb(140, 200, 255);
+constexpr FontSpec kTimesFont{"Arial", 12};
+constexpr int kTimesRight = 308;  // right end of the par and best time line, from the level panel's x
+constexpr int kTimesY = 363;
+constexpr int kTimesGap = 14;     // between the par and the best time
 constexpr int kNameWidthLimit = 120;  // pixels; a wider name takes no more characters
 constexpr std::size_t kNameByteLimit = 255;  // the roster file's one length byte
 constexpr char kBackspace = 8;
@@ -438,16 +441,27 @@ void drawLevelLines(Game& game, int lx) {
     line(selected + 1, 331, below);
 }
 
-// The current player's best time for the selected level, at the foot of the level panel.
-void drawBestTime(Game& game, int lx) {
+// At the foot of the level panel, right-aligned: the selected level's par, then the current
+// player's best time for it; either is left out when there is none.
+void drawLevelTimes(Game& game, int lx) {
     const GameState& st = game.state;
     const Roster& roster = st.roster;
-    if (roster.currentPlayer > roster.rosterCount) return;
-    const std::int32_t best = bestTime(st.bestTimes, roster.currentPlayer, st.levels.selectedLevel);
-    if (best == 0) return;
+    const std::int32_t level = st.levels.selectedLevel;
+    const std::int32_t best =
+        roster.currentPlayer <= roster.rosterCount ? bestTime(st.bestTimes, roster.currentPlayer, level) : 0;
+    const std::int32_t par = st.levels.parTimes.of(level);
     Surface& surface = game.services.surface;
-    const std::string text = "Best " + formatPlayTime(best);
-    surface.textOut(lx + kBestTimeRight - surface.textWidth(text, kBestTimeFont), 363, text, kBestTimeFont, kGold);
+    int right = lx + kTimesRight;
+    if (best > 0) {
+        const std::string text = "Best " + formatPlayTime(best);
+        right -= surface.textWidth(text, kTimesFont);
+        surface.textOut(right, kTimesY, text, kTimesFont, kGold);
+        right -= kTimesGap;
+    }
+    if (par > 0) {
+        const std::string text = "Par " + formatParTime(par);
+        surface.textOut(right - surface.textWidth(text, kTimesFont), kTimesY, text, kTimesFont, kParBlue);
+    }
 }
 
 // Once a choice is made the panels slide out; the next screen follows when the level panel is gone.
@@ -531,7 +545,7 @@ void mainMenuProc(Game& game, int lag) {
     if (game.state.input.nameEntryActive) drawNameEntry(game, menu, rx, lag, typed);
     drawRosterLines(game, rx);
     drawLevelLines(game, lx);
-    drawBestTime(game, lx);
+    drawLevelTimes(game, lx);
     if (menu.menuLeaving) slideOut(game, menu, lag);
     drawPointer(game);
 }

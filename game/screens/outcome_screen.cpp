@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/screens/caption_band.h"
 #include "game/screens/playing_screen.h"
+#include "game/shell/par_times_file.h"
 #include "game/shell/state_machine.h"
 
 namespace qm {
@@ -16,6 +17,7 @@ constexpr int kCaptionY = 312;  // just below the banner, which is 134 pixels hi
 constexpr Color kGold = rgb(255, 216, 96);
 constexpr Color kWhite = rgb(255, 255, 255);
 constexpr Color kGrey = rgb(200, 208, 224);
+constexpr Color kParBlue = rgb(140, 200, 255);
 
 const char* outcomePicture(LevelOutcome outcome) {
     switch (outcome) {
@@ -26,7 +28,8 @@ const char* outcomePicture(LevelOutcome outcome) {
     }
 }
 
-// Under the banner: the level's number and name, and for a win its time with the player's best.
+// Under the banner: the level's number and name, and for a win its time with the player's best
+// and the level's par.
 void drawCaption(Game& game, LevelOutcome outcome) {
     const GameState& st = game.state;
     Surface& surface = game.services.surface;
@@ -37,15 +40,17 @@ void drawCaption(Game& game, LevelOutcome outcome) {
                         FontSpec{"Arial", 14}, kWhite);
     if (!won) return;
     const std::string time = formatPlayTime(static_cast<std::int32_t>(st.world.endings.winElapsedMs));
-    const FontSpec font{"Arial", 12};
+    std::vector<TextPiece> line;
     if (st.playing.newBest) {
-        outlinedTextCentred(surface, kCaptionY + 28, "New best time: " + time, font, kGold);
-        return;
+        line.push_back({"New best time: " + time, kGold});
+    } else {
+        const std::int32_t best = bestTime(st.bestTimes, st.roster.currentPlayer, st.levels.selectedLevel);
+        const bool ofPlayer = st.shell.savesPlayerFiles && st.roster.currentPlayer <= st.roster.rosterCount && best > 0;
+        line.push_back({"Time " + time + (ofPlayer ? "   Best " + formatPlayTime(best) : ""), kGrey});
     }
-    const std::int32_t best = bestTime(st.bestTimes, st.roster.currentPlayer, st.levels.selectedLevel);
-    const bool ofPlayer = st.shell.savesPlayerFiles && st.roster.currentPlayer <= st.roster.rosterCount && best > 0;
-    outlinedTextCentred(surface, kCaptionY + 28, "Time " + time + (ofPlayer ? "   Best " + formatPlayTime(best) : ""),
-                        font, kGrey);
+    if (const std::int32_t par = st.levels.parTimes.of(st.levels.selectedLevel); par > 0)
+        line.push_back({"   Par " + formatParTime(par), kParBlue});
+    outlinedPiecesCentred(surface, kCaptionY + 28, line, FontSpec{"Arial", 12});
 }
 
 }  // namespace

@@ -145,7 +145,9 @@ void renderPlayfield(Game& game, int lag) {
     World& world = game.state.world;
     animateTiles(world, animTables(game), lag);
     if (s.playerSprite) placePlayerSprite(*s.playerSprite, s.sprites, game.state.player, s.perslist);
-    drawPlayfield(s.surface, world, game.state.player, s.patratele, s.perslist, s.sprites, game.state.input.paused);
+    // The tile animation above is part of play; the pictures are skipped by a run without drawing.
+    if (s.surface.drawing())
+        drawPlayfield(s.surface, world, game.state.player, s.patratele, s.perslist, s.sprites, game.state.input.paused);
 }
 
 void playingProc(Game& game, int lag) {

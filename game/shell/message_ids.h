@@ -41,6 +41,9 @@ enum class MessageId : int {
     // kNoticeLines numbers in a row, the texts written when shown).
     BestTimesDamaged = 44,
     BestTimesNotSaved = 47,
+    // The par times file could not be used, in whole or in part: what was skipped (up to
+    // kNoticeLines numbers in a row, the text written when shown).
+    ParTimesSkipped = 50,
 };
 
 inline constexpr int kNoticeLines = 3;
@@ -49,6 +52,7 @@ static_assert(static_cast<int>(MessageId::LevelLoadFailed) == static_cast<int>(M
 
 static_assert(static_cast<int>(MessageId::BestTimesDamaged) == static_cast<int>(MessageId::RosterNotSaved) + kNoticeLines);
 static_assert(static_cast<int>(MessageId::BestTimesNotSaved) == static_cast<int>(MessageId::BestTimesDamaged) + kNoticeLines);
+static_assert(static_cast<int>(MessageId::ParTimesSkipped) == static_cast<int>(MessageId::BestTimesNotSaved) + kNoticeLines);
 
 constexpr int messageNumber(MessageId id) { return static_cast<int>(id); }
 

@@ -2,8 +2,10 @@
 #include "game/shell/startup.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/file_io.h"
@@ -12,6 +14,7 @@
 #include "game/shell/best_times_file.h"
 #include "game/shell/data_check.h"
 #include "game/shell/messages.h"
+#include "game/shell/par_times_file.h"
 #include "game/shell/roster_file.h"
 #include "game/shell/settings_files.h"
 #include "game/shell/sound_cues.h"
@@ -57,6 +60,33 @@ bool loadLevelNames(Game& game, const PlayRequest* play) {
     levels.levelsIndex = directory.header;
     levels.levelNames = std::move(directory.levelNames);
     return true;
+}
+
+// The par times beside the game's levels file. No file shows no par; a file that cannot be used
+// in whole or in part is told (the notice returned), and whatever it gives is used. The file
+// belongs to the game's data: it is only read, never moved or written.
+std::string loadParTimes(Game& game) {
+    ParTimes& times = game.state.levels.parTimes;
+    times = ParTimes{};
+    const std::string path = findFileNoCase(game.state.shell.dataDir, kParTimesFileName);
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return "";
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    std::vector<std::string> skipped;
+    const std::string name = kParTimesFileName;
+    if (!readWholeFile(path, bytes, error, kMaxParTimesBytes)) {
+        if (error.compare(0, path.size() + 2, path + ": ") == 0) error.erase(0, path.size() + 2);
+        return name + " cannot be read (" + error + "): no par times are shown";
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!parseParTimes(text, times, skipped, error))
+        return name + " is not a par times file (" + error + "): no par times are shown";
+    if (skipped.empty()) return "";
+    std::string notice = name + ": " + skipped.front() + ", skipped";
+    if (skipped.size() > 1)
+        notice += ", and " + std::to_string(skipped.size() - 1) + " more line" + (skipped.size() > 2 ? "s" : "");
+    return notice + "; the other par times are used";
 }
 
 void loadFont(Game& game) {
@@ -122,6 +152,8 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
     createPlayerSprite(game.services);
 
     if (!loadLevelNames(game, play)) return false;
+    // Par times belong to the game's own levels: a file played from the command line has none.
+    const std::string parTimesNotice = play ? "" : loadParTimes(game);
 
     InputFlags& in = game.state.input;
     in.playerMortal = true;
@@ -151,7 +183,8 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
     // Told on the title menu, where the player has time to read them.
     const std::pair<MessageId, const std::string*> notices[] = {{MessageId::RosterDamaged, &rosterNotice},
                                                                 {MessageId::ConfigDamaged, &configNotice},
-                                                                {MessageId::BestTimesDamaged, &bestTimesNotice}};
+                                                                {MessageId::BestTimesDamaged, &bestTimesNotice},
+                                                                {MessageId::ParTimesSkipped, &parTimesNotice}};
     for (const auto& [first, notice] : notices)
         for (int number : writeNotice(game, first, *notice)) shell.startupNotices.push_back(number);
 

@@ -25,7 +25,7 @@ expected=(
   share/quillmoor/quillmoor.dxg share/quillmoor/meniu.dxg share/quillmoor/sounds.dxg
   share/quillmoor/computer.dxg share/quillmoor/forest.dxg share/quillmoor/underground.dxg
   share/quillmoor/kitchen.dxg share/quillmoor/editor.dxg share/quillmoor/quillmoor.lev
-  share/quillmoor/Quillmoor.Cfg share/quillmoor/LiberationSans-Regular.ttf
+  share/quillmoor/Quillmoor.Cfg share/quillmoor/LiberationSans-Regular.ttf share/quillmoor/partimes.txt
   share/applications/org.quillmoor.Quillmoor.desktop
   share/applications/org.quillmoor.QuillmoorEditor.desktop
   share/metainfo/org.quillmoor.Quillmoor.metainfo.xml
@@ -54,6 +54,7 @@ for tool in artgen menugen soundgen mockup contactsheet; do
   [ ! -e "$usr/bin/$tool" ] || fail "the build tool $tool is installed"
 done
 cmp -s "$usr/share/quillmoor/Quillmoor.Cfg" "$build/bin/Quillmoor.Cfg" || fail "the installed Quillmoor.Cfg differs from the built one"
+cmp -s "$usr/share/quillmoor/partimes.txt" "$build/bin/partimes.txt" || fail "the installed partimes.txt differs from the built one"
 
 # Icons are PNGs of the size their folder names.
 if command -v file >/dev/null; then

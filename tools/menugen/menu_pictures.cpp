@@ -142,8 +142,8 @@ Canvas levelPanel(const Fonts& fonts) {
     drawWell(c, 16, 50, 298, 86, 6);
     c.fill(roundRect(50, 82, 260, 25, 4), linear(50, 0, 310, 0, rgba(0.2f, 0.9f, 0.5f, 0.22f), rgba(0.2f, 0.9f, 0.5f, 0.02f)));
     c.fill(outline(roundRect(50, 82, 260, 25, 4), 1.0f), rgba(0.4f, 1.0f, 0.6f, 0.35f));
-    // The game writes the player's best time for the level at the right of this line.
-    drawText(c, fonts.regular, 20, 156, "Levels in red are still locked.", 12, colours::inkDim);
+    // The game writes the level's par and the player's best time at the right of this line.
+    drawText(c, fonts.regular, 20, 156, "Red: still locked", 12, colours::inkDim);
     return c;
 }
 

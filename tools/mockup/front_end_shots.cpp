@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/levels/level_loading.h"
 #include "game/shell/frame_driver.h"
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
@@ -54,11 +55,23 @@ public:
         roster.currentPlayer = 2;
         state.levels.selectedLevel = 2;
         recordWin(state.bestTimes, 2, 2, 62'480);  // Bram's best of level 2, shown in the level panel
+        state.levels.parTimes.ms[2] = 75'000;     // beside the par of level 2
         frontEndReset(game_);
     }
 
     Game& game() { return game_; }
     void enter(ScreenId screen) { switchState(game_, screen); }
+    // The mock-ups' level in the world, as the start of play loads it, with its tile set.
+    bool loadLevel(const MockupData& data) {
+        std::string error;
+        if (!levelFitsWorld(data.level, error)) return false;
+        game_.services.patratele = data.tiles.pictures;
+        GameState& state = game_.state;
+        loadLevelIntoWorld(state.world, state.player, data.level, tilePictureInfo(game_.services.patratele),
+                           AnimTables{state.shell.tileFrames, state.shell.tileAnimSpeed}, state.random);
+        state.world.levelInPlay = true;
+        return true;
+    }
     // Runs frames of 10 ms, the input in the first of them.
     void frames(int count, FrameInput input = {}) {
         for (int i = 0; i < count; ++i) {
@@ -181,6 +194,19 @@ std::vector<Scene> frontEndScenes(const MockupData& data, const std::string& fon
     scenes.push_back(run->shot("credits_middle", missing));
     run->wait(18000);
     scenes.push_back(run->shot("credits_end", missing));
+
+    // Level 2 won over the level: the time with Bram's best and the par, then a new best.
+    for (const bool newBest : {false, true}) {
+        run = fresh();
+        if (!run->loadLevel(data)) break;
+        GameState& state = run->game().state;
+        state.world.levelOutcome = LevelOutcome::Made;
+        state.world.elapsedMs = state.world.endings.winElapsedMs = newBest ? 58'310 : 64'020;
+        state.playing.newBest = newBest;
+        run->enter(ScreenId::Outcome);
+        run->frames(1);
+        scenes.push_back(run->shot(newBest ? "outcome_new_best" : "outcome_won", missing));
+    }
 
     run = fresh();
     run->enter(ScreenId::Ending);

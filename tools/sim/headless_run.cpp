@@ -11,6 +11,7 @@
 #include "game/shell/startup.h"
 #include "game/shell/state_machine.h"
 #include "levelsfile/levels_reader.h"
+#include "levelsfile/tile_set_name.h"
 #include "platform/data_package.h"
 
 namespace qm {
@@ -26,11 +27,28 @@ bool loadPictures(const std::string& dataDir, const char* name, PictureList& lis
     return true;
 }
 
+// The level's tile set from `shared`, read into it first when it is not there yet, as the world's
+// loaded tile set, so that the start of the level finds it loaded. Nothing when the level or its
+// tile set cannot be read: the start of the level tells why.
+void useSharedTileSet(const SimOptions& options, const std::string& dataDir, SimPictures& shared, Game& game) {
+    LevelRecord level;
+    std::string error;
+    if (!loadLevel(options.levelsFile, options.level, level, error) || !isTileSetFileName(level.tileSetFile)) return;
+    auto found = shared.tileSets.find(level.tileSetFile);
+    if (found == shared.tileSets.end()) {
+        PictureList tiles;
+        if (!loadPictures(dataDir, level.tileSetFile.c_str(), tiles, error)) return;
+        found = shared.tileSets.emplace(level.tileSetFile, std::move(tiles)).first;
+    }
+    game.services.patratele = found->second;
+    game.state.world.loadedTileSet = level.tileSetFile;
+}
+
 }  // namespace
 
 HeadlessRun::HeadlessRun(std::uint64_t seed) : window_(seed), game_(std::make_unique<Game>(window_, sound_)) {}
 
-bool HeadlessRun::open(const SimOptions& options, std::string& error) {
+bool HeadlessRun::open(const SimOptions& options, std::string& error, SimPictures* shared) {
     GameState& state = game_->state;
     Services& services = game_->services;
     std::string dataDir = options.dataDir.empty() ? simDataFolder() : options.dataDir;
@@ -48,9 +66,18 @@ bool HeadlessRun::open(const SimOptions& options, std::string& error) {
         error += "; there is no level " + std::to_string(options.level);
         return false;
     }
-    if (!loadPictures(dataDir, "quillmoor.dxg", services.perslist, error)) return false;
+    if (!shared) {
+        if (!loadPictures(dataDir, "quillmoor.dxg", services.perslist, error)) return false;
+    } else {
+        if (shared->perslist.count() == 0 && !loadPictures(dataDir, "quillmoor.dxg", shared->perslist, error))
+            return false;
+        services.perslist = shared->perslist;
+        useSharedTileSet(options, dataDir, *shared, *game_);
+    }
     std::string fontError;
     if (services.fonts.load(dataDir + kFontFile, fontError)) services.surface.setFontEngine(&services.fonts);
+    // Without drawing every frame runs the same code and leaves the same state; only pixels differ.
+    services.surface.setDrawing(options.draw);
 
     createPlayerSprite(services);
     state.roster.gameSpeed = options.speed.value_or(kGameSpeedDefault);
@@ -95,6 +122,8 @@ void HeadlessRun::run(const InputScript& script) {
             frame(i == 0 ? run.input : FrameInput{}, run.lag);
     }
 }
+
+void HeadlessRun::runLevelStart(bool shown) { runIdle(shown ? 2 : 1, 16); }
 
 void HeadlessRun::runIdle(long long count, int lag) {
     const FrameInput none;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,13 @@
 
 namespace qm {
 
+// Pictures read from a data folder, kept for later runs on the same folder: reading the packages
+// takes longer than playing most levels without drawing.
+struct SimPictures {
+    PictureList perslist;                         // "quillmoor.dxg"
+    std::map<std::string, PictureList> tileSets;  // by the name the levels give
+};
+
 class HeadlessRun {
 public:
     // The window's clock is the seed, so that every start of a level seeds alike.
@@ -19,11 +27,17 @@ public:
 
     // Loads the data packages and the levels file's directory, and installs the start of the
     // level, which loads it in the first frame. False with a message naming what is wrong.
-    bool open(const SimOptions& options, std::string& error);
+    // With `shared`, the pictures come from it, and those it lacks are read into it: the run is
+    // the same as one that reads them itself. (A tile set that cannot be read is left for the
+    // start of the level to report.)
+    bool open(const SimOptions& options, std::string& error, SimPictures* shared = nullptr);
 
     // Runs frames through the game's frame driver; stops early when the game asks to close.
     void run(const InputScript& script);
     void runIdle(long long count, int lag);
+    // For a run with nothing else to play: one frame of 16 ms starts the level; with `shown`, a
+    // second one draws it as play begins (the frame that starts a level draws nothing).
+    void runLevelStart(bool shown);
 
     long long framesRun() const { return framesRun_; }
     // Why the first frame could not start the level ("" when it did).

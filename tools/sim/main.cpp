@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
     if (!run.open(options, error)) return fail(error);
     run.run(script);
     if (options.frames) run.runIdle(*options.frames, options.dt);
-    // With nothing to run, one frame of 16 ms starts the level, so that the report shows it.
-    if (run.framesRun() == 0) run.runIdle(1, 16);
+    // With nothing to run, one frame starts the level so that the report shows it, and another
+    // draws it for a screenshot.
+    if (run.framesRun() == 0) run.runLevelStart(!options.screenshotFile.empty());
     if (!run.startError().empty()) return fail("level " + std::to_string(options.level) + ": " + run.startError());
     std::fputs(qm::simReport(run).c_str(), stdout);
     for (const std::string& box : run.errors()) std::fprintf(stderr, "quillmoor-sim: the game reported: %s\n", box.c_str());

@@ -31,6 +31,7 @@ std::string simHelp() {
            "  --script FILE        the input script or recording to play\n"
            "  --frames N --dt MS   then N more frames of MS milliseconds without input\n"
            "  --screenshot OUT.png draw the last frame into a PNG file\n"
+           "  --no-draw            run the frames without drawing them: the same run, faster\n"
            "  --data DIR           the folder of the data packages\n"
            "  -h, --help           show this help, then exit\n"
            "  --version            show the version, then exit\n"
@@ -48,6 +49,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0) {
             positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--no-draw") {
+            parsed.draw = false;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -98,6 +103,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
     parsed.level = static_cast<int>(level);
     if (parsed.frames.has_value() != dtGiven) {
         error = "--frames and --dt go together";
+        return false;
+    }
+    if (!parsed.draw && !parsed.screenshotFile.empty()) {
+        error = "--no-draw leaves nothing for --screenshot to save";
         return false;
     }
     options = std::move(parsed);

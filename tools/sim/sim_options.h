@@ -18,11 +18,12 @@ struct SimOptions {
     int dt = 0;
     std::string screenshotFile;
     std::string dataDir;              // the data packages; default: the simulator's own folder
+    bool draw = true;                 // --no-draw: frames run without drawing (the same world, faster)
 };
 
 inline constexpr const char* kSimUsage =
     "usage: quillmoor-sim LEVELS_FILE LEVEL_NUMBER [--seed N] [--speed 200..400] [--script FILE]\n"
-    "                     [--frames N --dt MS] [--screenshot OUT.png] [--data DIR]\n"
+    "                     [--frames N --dt MS] [--screenshot OUT.png | --no-draw] [--data DIR]\n"
     "       quillmoor-sim --help | --version";
 
 // The data packages when --data names none: beside the simulator, else where the game is installed.

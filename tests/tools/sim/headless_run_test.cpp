@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/file_io.h"
 #include "game/shell/frame_driver.h"
 #include "game/shell/level_recorder.h"
 #include "game/shell/main_form.h"
@@ -60,6 +61,61 @@ TEST(HeadlessRun, TheSameRunGivesTheSameReportWithTheGridAndItsRing) {
     std::getline(rows, line);
     EXPECT_EQ(line.substr(0, 6), "1 3 3 ");
     EXPECT_EQ(line.substr(line.size() - 2), " 2");
+}
+
+// Pixels of the surface that are not black.
+int litPixels(const Surface& surface) {
+    int n = 0;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x) n += surface.pixel(x, y) != 0;
+    return n;
+}
+
+TEST(HeadlessRun, ARunWithoutDrawingOrWithSharedPicturesEndsInTheSameGameAsADrawnOne) {
+    // The first level's solution, through the outcome and on into the main menu.
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(readWholeFile(std::string(QM_LEVEL_SOLUTIONS_DIR) + "level-01.txt", bytes, error)) << error;
+    InputScript solution = script(std::string(bytes.begin(), bytes.end()));
+    solution.runs.push_back(ScriptRun{FrameInput{}, 200, 16});
+
+    HeadlessRun drawn(1765703712345);
+    ASSERT_TRUE(drawn.open(levelOne(), error)) << error;
+    drawn.run(solution);
+    EXPECT_EQ(drawn.state().world.levelOutcome, LevelOutcome::Made);
+    EXPECT_EQ(drawn.state().shell.screen, ScreenId::MainMenu);
+    EXPECT_GT(litPixels(drawn.game().services.surface), 100000);
+
+    // Without drawing: the first run reads the pictures into the shared ones, the second takes them from there.
+    SimPictures shared;
+    for (const bool reads : {true, false}) {
+        SCOPED_TRACE(reads ? "reading the pictures" : "with the pictures read before");
+        SimOptions options = levelOne();
+        options.draw = false;
+        HeadlessRun blind(1765703712345);
+        ASSERT_TRUE(blind.open(options, error, &shared)) << error;
+        EXPECT_EQ(shared.tileSets.size(), 1u);
+        blind.run(solution);
+        EXPECT_EQ(simReport(blind), simReport(drawn));
+        EXPECT_TRUE(blind.state() == drawn.state()) << "the whole game state, random generator and messages included";
+        EXPECT_EQ(litPixels(blind.game().services.surface), 0);
+    }
+}
+
+TEST(HeadlessRun, ALevelStartShownForAScreenshotIsDrawnAndOneForTheReportIsOneFrame) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "for the report");
+        HeadlessRun run(1);
+        std::string error;
+        ASSERT_TRUE(run.open(levelOne(), error)) << error;
+        run.runLevelStart(shown);
+        EXPECT_EQ(run.framesRun(), shown ? 2 : 1);
+        EXPECT_EQ(run.state().shell.screen, ScreenId::Playing);
+        EXPECT_EQ(run.state().world.elapsedMs, shown ? 16.0 : 0.0);
+        if (shown) {
+            EXPECT_GT(litPixels(run.game().services.surface), 200000) << "the level and its status bar";
+        }
+    }
 }
 
 TEST(HeadlessRun, RefusesALevelTheFileDoesNotHoldOrTheGameDoesNotPlay) {

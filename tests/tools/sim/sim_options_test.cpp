@@ -22,6 +22,10 @@ TEST(SimOptions, EveryOptionIsReadAndBadOnesAreRefused) {
     EXPECT_EQ(o.dt, 16);
     EXPECT_EQ(o.screenshotFile, "o.png");
     EXPECT_EQ(o.dataDir, "d/");
+    EXPECT_TRUE(o.draw);
+    ASSERT_TRUE(parseSimOptions({"--no-draw", "a.lev", "3"}, o, error)) << error;
+    EXPECT_FALSE(o.draw);
+    EXPECT_EQ(o.level, 3);
 
     const std::pair<std::vector<std::string>, const char*> refused[] = {
         {{"a.lev"}, "give the levels file and the level number"},
@@ -34,6 +38,7 @@ TEST(SimOptions, EveryOptionIsReadAndBadOnesAreRefused) {
         {{"a.lev", "1", "--dt", "0", "--frames", "1"}, "--dt needs milliseconds from 1 to 60000, not \"0\""},
         {{"a.lev", "1", "--script"}, "--script needs a value"},
         {{"a.lev", "1", "--fast", "1"}, "unknown option \"--fast\""},
+        {{"a.lev", "1", "--no-draw", "--screenshot", "o.png"}, "--no-draw leaves nothing for --screenshot to save"},
     };
     for (const auto& [args, message] : refused) {
         SimOptions kept;
