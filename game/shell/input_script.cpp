@@ -1,6 +1,7 @@
 // Input scripts: runs of frames as text lines, turned into the frames' input, and recordings written back.
 #include "game/shell/input_script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -256,6 +257,33 @@ void InputScript::appendFrame(const FrameInput& input, int lag) {
         return;
     }
     runs.push_back({input, 1, lag});
+}
+
+FrameInput InputScript::letGoOfHeld() const {
+    std::vector<InputBit> bits;
+    std::vector<InputEvent> keys;
+    for (const ScriptRun& run : runs) {
+        for (const InputEvent& e : run.input.events) {
+            switch (e.kind) {
+            case InputEvent::Kind::BitDown:
+                if (std::find(bits.begin(), bits.end(), e.bit) == bits.end()) bits.push_back(e.bit);
+                break;
+            case InputEvent::Kind::BitUp: std::erase(bits, e.bit); break;
+            case InputEvent::Kind::KeyDown:
+                if (std::none_of(keys.begin(), keys.end(), [&](const InputEvent& k) { return k.key == e.key; }))
+                    keys.push_back(e);
+                break;
+            case InputEvent::Kind::KeyUp:
+                std::erase_if(keys, [&](const InputEvent& k) { return k.key == e.key; });
+                break;
+            default: break;
+            }
+        }
+    }
+    FrameInput release;
+    for (const InputEvent& k : keys) release.keyUp(k.key, k.mods);
+    for (InputBit bit : bits) release.bitUp(bit);
+    return release;
 }
 
 long long InputScript::frameCount() const {

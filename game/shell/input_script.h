@@ -46,6 +46,9 @@ struct InputScript {
     // Adds one frame; a frame without input and of the last run's lag lengthens that run.
     void appendFrame(const FrameInput& input, int lag);
     long long frameCount() const;
+    // The events that let go of every key and input bit the script leaves held at its end, so
+    // that frames run after it have no input.
+    FrameInput letGoOfHeld() const;
 };
 
 // Reads a script. False with a message naming the line when a line is not understood.

@@ -125,9 +125,9 @@ void HeadlessRun::run(const InputScript& script) {
 
 void HeadlessRun::runLevelStart(bool shown) { runIdle(shown ? 2 : 1, 16); }
 
-void HeadlessRun::runIdle(long long count, int lag) {
+void HeadlessRun::runIdle(long long count, int lag, const FrameInput& first) {
     const FrameInput none;
-    for (long long i = 0; i < count && !window_.closeRequested(); ++i) frame(none, lag);
+    for (long long i = 0; i < count && !window_.closeRequested(); ++i) frame(i == 0 ? first : none, lag);
 }
 
 }  // namespace qm

@@ -34,7 +34,9 @@ public:
 
     // Runs frames through the game's frame driver; stops early when the game asks to close.
     void run(const InputScript& script);
-    void runIdle(long long count, int lag);
+    // COUNT frames of LAG ms without input; `first` goes with the first of them (a script's
+    // letGoOfHeld, so that nothing stays held).
+    void runIdle(long long count, int lag, const FrameInput& first = {});
     // For a run with nothing else to play: one frame of 16 ms starts the level; with `shown`, a
     // second one draws it as play begins (the frame that starts a level draws nothing).
     void runLevelStart(bool shown);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     qm::HeadlessRun run(options.seed.value_or(script.seed.value_or(1)));
     if (!run.open(options, error)) return fail(error);
     run.run(script);
-    if (options.frames) run.runIdle(*options.frames, options.dt);
+    if (options.frames) run.runIdle(*options.frames, options.dt, script.letGoOfHeld());
     // With nothing to run, one frame starts the level so that the report shows it, and another
     // draws it for a screenshot.
     if (run.framesRun() == 0) run.runLevelStart(!options.screenshotFile.empty());

@@ -77,6 +77,32 @@ TEST(InputScript, ARecordingIsWrittenRunByRunAndReadBackAsItWas) {
     EXPECT_EQ(read.speed, recorded.speed);
 }
 
+TEST(InputScript, WhatTheScriptLeavesHeldAtItsEndIsLetGoOf) {
+    struct Case {
+        const char* text;
+        FrameInput release;
+    };
+    const Case cases[] = {
+        // Down and Space held by the last line; Ctrl let go by it.
+        {"1 16 C\n9 16 DS\n", events({{.kind = K::KeyUp, .key = Key::Down},
+                                       {.kind = K::KeyUp, .key = Key::Space},
+                                       {.kind = K::BitUp, .bit = InputBit::Down},
+                                       {.kind = K::BitUp, .bit = InputBit::Button1}})},
+        {"1 16\n9 16 R\n4 16\n", events({})},
+        // A recording: what went down and never came up, with the modifiers it went down with.
+        {"1 16 = b+3 k+Right k+Enter+ctrl b+4\n2 16 = k-Right b-3\n",
+         events({{.kind = K::KeyUp, .key = Key::Enter, .mods = {.ctrl = true}},
+                 {.kind = K::BitUp, .bit = InputBit::Button1}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(parseInputScript(c.text, script, error)) << error;
+        EXPECT_EQ(script.letGoOfHeld(), c.release);
+    }
+}
+
 TEST(InputScript, LinesThatAreNotUnderstoodAreRefusedWithTheirNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 16\nfive 16\n", "line 2: expected COUNT DT"},

@@ -16,6 +16,7 @@
 #include "sim/sim_report.h"
 #include "tests/data/built_packages.h"
 #include "tests/game/doubles.h"
+#include "tests/game/world/scene.h"
 
 namespace qm {
 namespace {
@@ -181,6 +182,27 @@ TEST(HeadlessRun, ALevelThatCannotStartIsReportedAndARelativeLevelsFileIsFound) 
         }
     }
     std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessRun, FramesRunAfterAScriptHoldNothingTheScriptLeftHeld) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qm_idle_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    LevelsFile file;
+    file.header.levelCount = 1;
+    file.levels = {test::levelFromMap({"P", ".", ".", ".", ".", ".", "."})};
+    std::string error;
+    ASSERT_TRUE(saveLevelsFile((folder / "shaft.lev").string(), file, error)) << error;
+    SimOptions options = levelOne();
+    options.levelsFile = (folder / "shaft.lev").string();
+    HeadlessRun run(1);
+    ASSERT_TRUE(run.open(options, error)) << error;
+    // One step down, Down still held when the script ends; 40 more frames must not walk on.
+    const InputScript oneStep = script("1 16\n9 16 D\n");
+    run.run(oneStep);
+    run.runIdle(40, 16, oneStep.letGoOfHeld());
+    EXPECT_EQ(run.state().player.row(), 2);
+    EXPECT_EQ(run.state().player.col(), 1);
     std::filesystem::remove_all(folder);
 }
 
