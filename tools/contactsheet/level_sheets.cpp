@@ -81,8 +81,9 @@ ParTimes parTimesBeside(const std::string& levelsFile, std::vector<std::string>&
     return times;
 }
 
-// The level's start as the simulator's screenshot shows it with no script: seed 1, the frame
-// that starts the level and the first one drawn.
+// The level's start at seed 1, a tenth of a second into play: every animated tile has reached a
+// frame it draws (their random start phases can lie past their last frame for a few frames). The
+// level's title band is left off, since the sheet captions each level itself.
 Surface levelStart(const LevelSheetsRequest& request, int level, SimPictures& pictures, std::string& problem) {
     SimOptions options;
     options.levelsFile = request.levelsFile;
@@ -90,8 +91,11 @@ Surface levelStart(const LevelSheetsRequest& request, int level, SimPictures& pi
     options.dataDir = request.dataDir;
     HeadlessRun run(1);
     if (!run.open(options, problem, &pictures)) return Surface(0, 0);
-    run.runLevelStart(true);
+    run.runIdle(1, 16);  // starts the level
     problem = run.startError();
+    if (!problem.empty()) return Surface(0, 0);
+    run.game().state.playing.levelTitleShown = false;
+    run.runIdle(6, 16);
     Surface picture = run.game().services.surface;
     picture.setFontEngine(nullptr);  // the run's fonts go with it
     return picture;

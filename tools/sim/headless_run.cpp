@@ -123,6 +123,15 @@ void HeadlessRun::run(const InputScript& script) {
     }
 }
 
+void HeadlessRun::runToOutcome(const InputScript& script) {
+    for (const ScriptRun& run : script.runs) {
+        for (long long i = 0; i < run.count && !window_.closeRequested(); ++i) {
+            frame(i == 0 ? run.input : FrameInput{}, run.lag);
+            if (game_->state.shell.screen == ScreenId::Outcome) return;
+        }
+    }
+}
+
 void HeadlessRun::runLevelStart(bool shown) { runIdle(shown ? 2 : 1, 16); }
 
 void HeadlessRun::runIdle(long long count, int lag, const FrameInput& first) {

@@ -34,6 +34,9 @@ public:
 
     // Runs frames through the game's frame driver; stops early when the game asks to close.
     void run(const InputScript& script);
+    // The same, stopping after the frame that reaches the level's outcome screen, as the game
+    // played with --play ends there: what a script does after its win does not count.
+    void runToOutcome(const InputScript& script);
     // COUNT frames of LAG ms without input; `first` goes with the first of them (a script's
     // letGoOfHeld, so that nothing stays held).
     void runIdle(long long count, int lag, const FrameInput& first = {});

@@ -99,7 +99,7 @@ TEST_P(LevelSolution, WinsAtEverySeedAliveWithTheInfotronsNeededWithinThePar) {
         options.draw = false;
         HeadlessRun run(seed);
         ASSERT_TRUE(run.open(options, error, &pictures)) << error;
-        run.run(script);
+        run.runToOutcome(script);
         ASSERT_EQ(run.startError(), "");
 
         const GameState& st = run.state();
@@ -107,7 +107,7 @@ TEST_P(LevelSolution, WinsAtEverySeedAliveWithTheInfotronsNeededWithinThePar) {
         EXPECT_EQ(st.roster.gameSpeed, 300);
         EXPECT_EQ(w.levelOutcome, LevelOutcome::Made);
         EXPECT_TRUE(w.endings.levelWon);
-        EXPECT_EQ(st.shell.screen, ScreenId::Outcome) << "the run ends on the outcome screen of the level";
+        EXPECT_EQ(st.shell.screen, ScreenId::Outcome) << "the script reaches the outcome screen of the level";
         EXPECT_FALSE(w.endings.aborting);
         EXPECT_FALSE(st.player.playerDead);
         EXPECT_GE(w.livesLeft, 1);
