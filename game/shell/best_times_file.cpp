@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/text_lines.h"
+
 namespace qm {
 
 namespace {
@@ -95,15 +97,9 @@ bool parseLevelLine(std::string_view rest, LevelTimes& times, std::string& why) 
 
 bool parseBestTimes(std::string_view text, std::vector<NamedTimes>& out, std::string& error) {
     std::vector<NamedTimes> players;
-    std::size_t pos = 0;
-    int lineNumber = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    TextLines lines(text);
+    std::string_view line;
+    while (lines.next(line)) {
         std::string why;
         if (line.empty() || line.front() == '#') continue;
         if (line.substr(0, kPlayerPrefix.size()) == kPlayerPrefix) {
@@ -120,7 +116,7 @@ bool parseBestTimes(std::string_view text, std::vector<NamedTimes>& out, std::st
             why = "neither a player nor a time";
         }
         if (!why.empty()) {
-            error = "line " + std::to_string(lineNumber) + ": " + why;
+            error = "line " + std::to_string(lines.number()) + ": " + why;
             return false;
         }
     }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "common/text_lines.h"
+
 namespace qm {
 
 namespace {
@@ -73,15 +75,10 @@ bool parseParTimes(std::string_view text, ParTimes& out, std::vector<std::string
     ParTimes times;
     std::vector<int> givenOnLine(kMaxGameLevels + 1, 0);
     std::vector<std::string> skippedLines;
-    std::size_t pos = 0;
-    int lineNumber = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    TextLines lines(text);
+    std::string_view line;
+    while (lines.next(line)) {
+        const int lineNumber = lines.number();
         line = trimmed(line);
         if (lineNumber == 1) {
             if (line != kParTimesFirstLine) {
@@ -94,7 +91,7 @@ bool parseParTimes(std::string_view text, ParTimes& out, std::vector<std::string
         const std::string why = parseParLine(line, times, givenOnLine, lineNumber);
         if (!why.empty()) skippedLines.push_back("line " + std::to_string(lineNumber) + ": " + why);
     }
-    if (lineNumber == 0) {
+    if (lines.number() == 0) {
         error = "the file is empty";
         return false;
     }

@@ -1,4 +1,5 @@
-// The starter levels file the game ships: it builds, and every level has what the game needs.
+// The campaign the game ships: it builds into four chapters of ten levels, one tile set each, and
+// the closing level; every level has what the game needs.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,17 +10,22 @@
 
 using namespace qm;
 
-TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
+TEST(CampaignLevels, FourChaptersOfTenLevelsOnTheirTileSetsThenTheEndEachCompleteForPlay) {
     std::vector<std::uint8_t> raw;
     std::string error;
-    ASSERT_TRUE(readWholeFile(QM_STARTER_LEVELS_TEXT, raw, error)) << error;
+    ASSERT_TRUE(readWholeFile(QM_CAMPAIGN_LEVELS_TEXT, raw, error)) << error;
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(levelsTextToBytes(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()), bytes, error))
         << error;
     LevelsFile file;
     ASSERT_TRUE(readLevelsFile(bytes, file, error)) << error;
-    ASSERT_EQ(file.levels.size(), 7u);
+    ASSERT_EQ(file.levels.size(), 41u);
     EXPECT_EQ(file.levels.back().levelName, "The End");
+    const char* const chapterTileSets[] = {"computer.dxg", "forest.dxg", "underground.dxg", "kitchen.dxg"};
+    for (std::size_t i = 0; i < 40; ++i)
+        EXPECT_EQ(file.levels[i].tileSetFile, chapterTileSets[i / 10]) << "level " << i + 1;
+    std::set<std::string> names;
+    for (const LevelRecord& l : file.levels) EXPECT_TRUE(names.insert(l.levelName).second) << l.levelName << " twice";
 
     // The levels played (all but the last) use every tile set, and between them every tile the
     // player, the objects and the enemies do something with.
@@ -46,7 +52,8 @@ TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
         const int startCol = l.startX / 40, startRow = l.startY / 40;
         ASSERT_TRUE(startCol >= 1 && startCol <= l.width && startRow >= 1 && startRow <= l.height);
         EXPECT_EQ(l.cellAt(startRow - 1, startCol - 1).tile, 15);
-        // One exit, with a cell below it that the player can stand in.
+        // One exit, with a cell below it that the player can stand in (empty, dust, circuits, an
+        // infotron, a life) or bricks that a blast opens.
         int exits = 0, infotrons = 0, sparks = 0;
         for (int r = 0; r < l.height; ++r) {
             for (int c = 0; c < l.width; ++c) {
@@ -57,7 +64,7 @@ TEST(StarterLevels, BuildIntoCompleteLevelsOnEveryTileSetEndingWithTheEnd) {
                 ++exits;
                 ASSERT_LT(r + 1, l.height);
                 const int below = l.cellAt(r + 1, c).tile;
-                EXPECT_TRUE(below == 15 || (below >= 16 && below <= 18));
+                EXPECT_TRUE((below >= 12 && below <= 18) || below == 27) << "tile " << below;
             }
         }
         EXPECT_EQ(exits, 1);
