@@ -50,8 +50,8 @@ public:
     virtual bool showCreateNewDialog() = 0;
     virtual void showLevelsDialog(bool modal) = 0;
     virtual void hideLevelsDialog() = 0;
-    // The levels of the store changed outside the levels dialog (an undo or a redo): an open
-    // levels dialog shows them afresh.
+    // The levels of the store changed outside the levels dialog (an undo or a redo, a level
+    // deleted from the File menu): an open levels dialog shows them afresh.
     virtual void levelsChanged() = 0;
     virtual void showImportDialog() = 0;
     virtual void showAboutBox() = 0;

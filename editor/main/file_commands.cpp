@@ -229,6 +229,8 @@ void EditorForm::deleteLevelCommand() {
     }
     if (!state_.hasCurrentLevel()) return;  // nothing to delete: the file holds no level
     withdrawCurrentLevel(state_);
+    // A levels dialog left open beside the canvas lists the level no longer.
+    services_.levelsChanged();
 }
 
 void EditorForm::editLevelsCommand() {

@@ -346,10 +346,13 @@ TEST(LevelCommands, AddWithdrawDeleteAndTheirRefusals) {
     EXPECT_EQ(e.state().previousLevel, 2);
     EXPECT_EQ(e.state().store.level(2).levelName, "second");
 
-    // Delete withdraws the current level and goes back to the one before it.
+    // Delete withdraws the current level and goes back to the one before it; a levels dialog
+    // left open shows the list without it.
+    e.services.calls.clear();
     e.form->deleteLevelCommand();
     EXPECT_EQ(e.state().store.levelCount(), 2);
     EXPECT_EQ(e.state().currentLevel, 2);
+    EXPECT_EQ(e.services.calls, (Calls{"levels:changed"}));
 
     // The store holds at most 200 levels.
     e.state().store.header.levelCount = 200;
@@ -463,7 +466,8 @@ TEST(DeleteLevel, TheOnlyLevelLeavesAnEmptyCanvasNothingToPaintAndAChange) {
     EXPECT_TRUE(e.state().hasUnsavedChanges()) << "the level is gone since the file was created";
     e.form->timerTick(16);
     EXPECT_TRUE(allBlack(e.form->surface())) << "the deleted level is not shown";
-    EXPECT_EQ(e.services.calls, (Calls{"pointer:arrow"})) << "nothing draws a pointer over the empty canvas";
+    EXPECT_EQ(e.services.calls, (Calls{"levels:changed", "pointer:arrow"}))
+        << "an open levels dialog lists no level, and nothing draws a pointer over the empty canvas";
 
     // The deleted level's cells are not painted.
     const EditorLevel gone = e.state().store.level(1);
