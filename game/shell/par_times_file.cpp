@@ -3,7 +3,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
+#include "common/file_io.h"
 #include "common/text_lines.h"
 
 namespace qm {
@@ -97,6 +100,29 @@ bool parseParTimes(std::string_view text, ParTimes& out, std::vector<std::string
     }
     out = times;
     skipped = std::move(skippedLines);
+    return true;
+}
+
+bool readParTimesFile(const std::string& path, ParTimes& out, std::vector<std::string>& skipped, bool& found,
+                      std::string& error) {
+    out = ParTimes{};
+    skipped.clear();
+    std::error_code missing;
+    found = std::filesystem::exists(path, missing);
+    if (!found) return true;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!readWholeFile(path, bytes, why, kMaxParTimesBytes)) {
+        // The reader names the file; the caller does so itself.
+        if (why.compare(0, path.size() + 2, path + ": ") == 0) why.erase(0, path.size() + 2);
+        error = "cannot be read (" + why + ")";
+        return false;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!parseParTimes(text, out, skipped, why)) {
+        error = "is not a par times file (" + why + ")";
+        return false;
+    }
     return true;
 }
 

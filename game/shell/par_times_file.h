@@ -24,6 +24,12 @@ inline constexpr std::uint64_t kMaxParTimesBytes = 64 * 1024;
 // `skipped`, and the other lines are used.
 bool parseParTimes(std::string_view text, ParTimes& out, std::vector<std::string>& skipped, std::string& error);
 
+// Reads the par times file at `path`. A missing file is no error: true with no par and `found`
+// false. False with `error` when the file cannot be used at all: "cannot be read (why)" or "is not
+// a par times file (why)". Lines skipped are listed in `skipped` as parseParTimes lists them.
+bool readParTimesFile(const std::string& path, ParTimes& out, std::vector<std::string>& skipped, bool& found,
+                      std::string& error);
+
 // A par for the screens: minutes and seconds, "0:45" or "12:05".
 std::string formatParTime(std::int32_t ms);
 

@@ -2,10 +2,8 @@
 #include "game/shell/startup.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "common/file_io.h"
@@ -69,19 +67,14 @@ std::string loadParTimes(Game& game) {
     ParTimes& times = game.state.levels.parTimes;
     times = ParTimes{};
     const std::string path = findFileNoCase(game.state.shell.dataDir, kParTimesFileName);
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) return "";
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    std::vector<std::string> skipped;
     const std::string name = kParTimesFileName;
-    if (!readWholeFile(path, bytes, error, kMaxParTimesBytes)) {
-        if (error.compare(0, path.size() + 2, path + ": ") == 0) error.erase(0, path.size() + 2);
-        return name + " cannot be read (" + error + "): no par times are shown";
+    std::vector<std::string> skipped;
+    bool found = false;
+    std::string error;
+    if (!readParTimesFile(path, times, skipped, found, error)) {
+        times = ParTimes{};
+        return name + " " + error + ": no par times are shown";
     }
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!parseParTimes(text, times, skipped, error))
-        return name + " is not a par times file (" + error + "): no par times are shown";
     if (skipped.empty()) return "";
     std::string notice = name + ": " + skipped.front() + ", skipped";
     if (skipped.size() > 1)

@@ -11,7 +11,7 @@
 #include "game/shell/par_times_file.h"
 #include "levelsfile/levels_reader.h"
 #include "platform/font_engine.h"
-#include "platform/png_codec.h"
+#include "platform/surface_png.h"
 #include "sim/headless_run.h"
 
 namespace qm {
@@ -67,14 +67,11 @@ ParTimes parTimesBeside(const std::string& levelsFile, std::vector<std::string>&
     ParTimes times;
     const std::filesystem::path folder = std::filesystem::path(levelsFile).parent_path();
     const std::string path = findFileNoCase(folder.empty() ? "./" : folder.string() + "/", kParTimesFileName);
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) return times;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
     std::vector<std::string> skipped;
-    if (!readWholeFile(path, bytes, error, kMaxParTimesBytes) ||
-        !parseParTimes(std::string(bytes.begin(), bytes.end()), times, skipped, error)) {
-        problems.push_back(path + ": " + error);
+    bool found = false;
+    std::string error;
+    if (!readParTimesFile(path, times, skipped, found, error)) {
+        problems.push_back(path + " " + error);
         return ParTimes{};
     }
     for (const std::string& line : skipped) problems.push_back(path + ": " + line + ", skipped");
@@ -99,13 +96,6 @@ Surface levelStart(const LevelSheetsRequest& request, int level, SimPictures& pi
     Surface picture = run.game().services.surface;
     picture.setFontEngine(nullptr);  // the run's fonts go with it
     return picture;
-}
-
-bool savePng(const Surface& sheet, const std::string& path, std::string& error) {
-    std::vector<std::uint32_t> argb(sheet.pixels(), sheet.pixels() + std::size_t(sheet.width()) * sheet.height());
-    for (std::uint32_t& p : argb) p |= 0xFF000000u;
-    std::vector<std::uint8_t> png;
-    return encodePng(sheet.width(), sheet.height(), argb, png, error) && saveFileAtomically(path, png, error);
 }
 
 }  // namespace
@@ -203,7 +193,7 @@ bool writeLevelSheets(const LevelSheetsRequest& request, std::vector<std::string
         const auto sheet = renderLevelSheet(title, shots, request.columns, &fonts);
         const std::string path = request.outFolder + "/chapter-" + std::to_string(c + 1) + "-" +
                                  sheetWord(chapter.tileSet) + ".png";
-        if (!savePng(*sheet, path, error)) return false;
+        if (!saveSurfacePng(*sheet, path, error)) return false;
         written.push_back(path);
     }
     return true;

@@ -9,7 +9,7 @@
 #include "contactsheet/level_sheets.h"
 #include "platform/data_package.h"
 #include "platform/font_engine.h"
-#include "platform/png_codec.h"
+#include "platform/surface_png.h"
 #include "sim/sim_options.h"
 
 namespace {
@@ -34,11 +34,7 @@ int packageSheet(const std::string& in, const std::string& out) {
     std::string title = in + ": " + std::to_string(package.pictures.count()) + " pictures, " +
                         std::to_string(package.sounds.count()) + " sounds";
     auto sheet = qm::ContactSheet().render(package.pictures, title, &fonts);
-    std::vector<std::uint32_t> argb(sheet->pixels(), sheet->pixels() + std::size_t(sheet->width()) * sheet->height());
-    for (std::uint32_t& p : argb) p |= 0xff000000u;
-    std::vector<std::uint8_t> png;
-    if (!qm::encodePng(sheet->width(), sheet->height(), argb, png, error) ||
-        !qm::saveFileAtomically(out, png, error)) {
+    if (!qm::saveSurfacePng(*sheet, out, error)) {
         std::fprintf(stderr, "contactsheet: %s: %s\n", out.c_str(), error.c_str());
         return 1;
     }

@@ -9,7 +9,7 @@
 #include "levelsfile/levels_reader.h"
 #include "mockup/front_end_shots.h"
 #include "mockup/mockup_scenes.h"
-#include "platform/png_codec.h"
+#include "platform/surface_png.h"
 
 namespace {
 
@@ -62,12 +62,8 @@ int main(int argc, char** argv) {
     std::vector<qm::mockup::Scene> scenes = qm::mockup::frontEndScenes(d, data + "LiberationSans-Regular.ttf", missing);
     for (qm::mockup::Scene& scene : qm::mockup::drawScenes(d, missing)) scenes.push_back(std::move(scene));
     for (const qm::mockup::Scene& scene : scenes) {
-        const qm::Surface& s = scene.surface;
-        std::vector<std::uint32_t> pixels(s.pixels(), s.pixels() + std::size_t(s.width()) * std::size_t(s.height()));
-        for (std::uint32_t& p : pixels) p |= 0xFF000000u;
-        std::vector<std::uint8_t> png;
         const std::string path = out + scene.name + ".png";
-        if (!qm::encodePng(s.width(), s.height(), pixels, png, error) || !qm::saveFileAtomically(path, png, error)) {
+        if (!qm::saveSurfacePng(scene.surface, path, error)) {
             std::fprintf(stderr, "mockup: %s: %s\n", path.c_str(), error.c_str());
             ++failures;
             continue;

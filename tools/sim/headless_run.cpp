@@ -116,21 +116,18 @@ void HeadlessRun::frame(const FrameInput& input, int lag) {
     }
 }
 
-void HeadlessRun::run(const InputScript& script) {
-    for (const ScriptRun& run : script.runs) {
-        for (long long i = 0; i < run.count && !window_.closeRequested(); ++i)
-            frame(i == 0 ? run.input : FrameInput{}, run.lag);
-    }
-}
-
-void HeadlessRun::runToOutcome(const InputScript& script) {
+void HeadlessRun::play(const InputScript& script, bool stopAtOutcome) {
     for (const ScriptRun& run : script.runs) {
         for (long long i = 0; i < run.count && !window_.closeRequested(); ++i) {
             frame(i == 0 ? run.input : FrameInput{}, run.lag);
-            if (game_->state.shell.screen == ScreenId::Outcome) return;
+            if (stopAtOutcome && game_->state.shell.screen == ScreenId::Outcome) return;
         }
     }
 }
+
+void HeadlessRun::run(const InputScript& script) { play(script, false); }
+
+void HeadlessRun::runToOutcome(const InputScript& script) { play(script, true); }
 
 void HeadlessRun::runLevelStart(bool shown) { runIdle(shown ? 2 : 1, 16); }
 

@@ -54,6 +54,7 @@ public:
 
 private:
     void frame(const FrameInput& input, int lag);
+    void play(const InputScript& script, bool stopAtOutcome);
 
     NullWindow window_;
     NullSoundDevice sound_;

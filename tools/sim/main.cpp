@@ -7,7 +7,7 @@
 #include "common/file_io.h"
 #include "common/program_info.h"
 #include "game/shell/input_script.h"
-#include "platform/png_codec.h"
+#include "platform/surface_png.h"
 #include "sim/headless_run.h"
 #include "sim/sim_options.h"
 #include "sim/sim_report.h"
@@ -49,14 +49,7 @@ int main(int argc, char** argv) {
     std::fputs(qm::simReport(run).c_str(), stdout);
     for (const std::string& box : run.errors()) std::fprintf(stderr, "quillmoor-sim: the game reported: %s\n", box.c_str());
     if (!options.screenshotFile.empty()) {
-        const qm::Surface& surface = run.game().services.surface;
-        const std::size_t count = static_cast<std::size_t>(surface.width()) * surface.height();
-        std::vector<std::uint32_t> pixels(surface.pixels(), surface.pixels() + count);
-        for (std::uint32_t& p : pixels) p |= 0xFF000000u;
-        std::vector<std::uint8_t> png;
-        if (!qm::encodePng(surface.width(), surface.height(), pixels, png, error) ||
-            !qm::saveFileAtomically(options.screenshotFile, png, error))
-            return fail(error);
+        if (!qm::saveSurfacePng(run.game().services.surface, options.screenshotFile, error)) return fail(error);
     }
     return 0;
 }
