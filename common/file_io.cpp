@@ -352,4 +352,9 @@ std::string escapeForMessage(std::string_view text) {
     return out;
 }
 
+std::string errorWithoutPath(const std::string& error, const std::string& path) {
+    const std::string prefix = path + ": ";
+    return error.compare(0, prefix.size(), prefix) == 0 ? error.substr(prefix.size()) : error;
+}
+
 }  // namespace qm

@@ -55,6 +55,10 @@ std::string findFileNoCase(const std::string& folder, const std::string& name);
 // DEL and bytes that are not part of valid UTF-8 become \xNN; everything else stays.
 std::string escapeForMessage(std::string_view text);
 
+// The readers' errors start with the file's path ("PATH: why"); `why` alone, for a message that
+// names the file its own way. Any other error comes back whole.
+std::string errorWithoutPath(const std::string& error, const std::string& path);
+
 // The system calls a save makes, replaceable so that tests can make each one fail. Every field
 // starts as the real call; `fsync` is used for the temporary file and then for its folder.
 struct SaveSystemCalls {

@@ -113,9 +113,8 @@ bool readParTimesFile(const std::string& path, ParTimes& out, std::vector<std::s
     std::vector<std::uint8_t> bytes;
     std::string why;
     if (!readWholeFile(path, bytes, why, kMaxParTimesBytes)) {
-        // The reader names the file; the caller does so itself.
-        if (why.compare(0, path.size() + 2, path + ": ") == 0) why.erase(0, path.size() + 2);
-        error = "cannot be read (" + why + ")";
+        // The caller names the file its own way.
+        error = "cannot be read (" + errorWithoutPath(why, path) + ")";
         return false;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -143,9 +143,7 @@ std::string loadRosterFile(Game& game) {
     if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes)) {
         if (regularFileAt(path)) return damagedNotice(path, "unreadable");
         // A folder, a FIFO or a device: nothing to keep aside, and every save will refuse it.
-        const std::string reason = error.compare(0, path.size() + 2, path + ": ") == 0 ? error.substr(path.size() + 2)
-                                                                                       : error;
-        return fileNameOf(path) + " cannot be read (" + reason + "): players will not be saved";
+        return fileNameOf(path) + " cannot be read (" + errorWithoutPath(error, path) + "): players will not be saved";
     }
     RosterReadResult result = parseRoster(bytes, game.state.roster);
     if (!result.ok) return damagedNotice(path, result.error);
@@ -195,9 +193,8 @@ std::string loadBestTimesFile(Game& game) {
     std::string error;
     if (!readWholeFile(path, bytes, error, kMaxBestTimesBytes)) {
         if (!regularFileAt(path)) {
-            const std::string reason = error.compare(0, path.size() + 2, path + ": ") == 0 ? error.substr(path.size() + 2)
-                                                                                           : error;
-            return fileNameOf(path) + " cannot be read (" + reason + "): best times will not be saved";
+            return fileNameOf(path) + " cannot be read (" + errorWithoutPath(error, path) +
+                   "): best times will not be saved";
         }
         return damagedNotice(path, "too large or unreadable", "best times start afresh");
     }
