@@ -284,7 +284,8 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PlayDigestOfLevel);
 
 // Everything that moves at once: crawlers and sparks among balls, infotrons, charges and bombs,
 // consoles that set the charges off, ports, a timed trap, blowers and bounce pads. The player
-// wanders, pushes, snaps and lays bombs; one run can die, the other cannot.
+// wanders, pushes, snaps and lays bombs; one run can die, the other cannot. After every frame the
+// world's cell index is also the one the grid gives.
 const std::vector<std::string> kCrowded = {
     "P.oo.i.q..o.iio..cc.r.....",
     ".ccicooc.f.ccqc..io.#.oio.",
@@ -320,6 +321,13 @@ test::RunDigest playCrowded(bool mortal) {
         s->frame(controls, dt);
         checkEndings(s->world, s->player, s->random, requests, s->settings, dt);
         digest.addFrame(s->world, s->player, s->random);
+        // Every tile the frame wrote went through the index: it equals one made afresh.
+        CellIndex fresh;
+        fresh.rebuild(s->world.cells);
+        if (fresh != s->world.cellIndex) {
+            ADD_FAILURE() << "the cell index fell behind the grid in frame " << frame;
+            break;
+        }
     }
     return digest;
 }
