@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "common/file_io.h"
 #include "game/shell/frame_driver.h"
@@ -100,6 +102,20 @@ TEST(HeadlessRun, ARunWithoutDrawingOrWithSharedPicturesEndsInTheSameGameAsADraw
         EXPECT_EQ(simReport(blind), simReport(drawn));
         EXPECT_TRUE(blind.state() == drawn.state()) << "the whole game state, random generator and messages included";
         EXPECT_EQ(litPixels(blind.game().services.surface), 0);
+        // It decodes no picture: its lists hold each picture's size and offsets, no pixels.
+        const Services& seen = blind.game().services;
+        const Services& read = drawn.game().services;
+        for (const auto& [mine, theirs] : {std::pair{&seen.patratele, &read.patratele}, {&seen.perslist, &read.perslist}}) {
+            ASSERT_EQ(mine->count(), theirs->count());
+            ASSERT_GT(mine->count(), 0);
+            for (int i = 0; i < mine->count(); ++i) {
+                const PictureItem& a = mine->items[std::size_t(i)];
+                const PictureItem& b = theirs->items[std::size_t(i)];
+                EXPECT_TRUE(a.pixels.empty()) << a.name;
+                EXPECT_EQ(std::tie(a.name, a.width, a.height, a.patternWidth, a.patternHeight, a.skipWidth, a.skipHeight),
+                          std::tie(b.name, b.width, b.height, b.patternWidth, b.patternHeight, b.skipWidth, b.skipHeight));
+            }
+        }
     }
 }
 
