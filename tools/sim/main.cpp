@@ -1,4 +1,4 @@
-// quillmoor-sim: plays a level of a levels file without a window and prints the state it ends in.
+// quillmoor-sim: plays a level of a levels file without a window and prints the state it ends in, or proves every level of a file winnable by its solution.
 #include <cstdio>
 #include <span>
 #include <string>
