@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream shared-mime-info dpkg-dev file
-  debhelper fakeroot lintian x11-utils
+  debhelper fakeroot lintian x11-utils xdotool libglib2.0-bin
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-dev)
