@@ -1,12 +1,15 @@
 # Removes what the last install of a build folder put (`make uninstall`): every file and link its
 # install manifest lists, then the folders of Quillmoor's own that are left empty; nothing else.
-# Usage: cmake -DMANIFEST=BUILD/install_manifest.txt -DPREFIX=/usr/local -P uninstall.cmake
+# The manifest names the paths without DESTDIR; the DESTDIR of the environment is put before them,
+# as the install did.
+# Usage: [DESTDIR=...] cmake -DMANIFEST=BUILD/install_manifest.txt -DPREFIX=/usr/local -P uninstall.cmake
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (it is written by the install).")
 endif()
 file(STRINGS "${MANIFEST}" installed)
 set(own_folders)
-foreach(path ${installed})
+foreach(name ${installed})
+  set(path "$ENV{DESTDIR}${name}")
   if(IS_SYMLINK "${path}" OR EXISTS "${path}")
     message(STATUS "Removing: ${path}")
     file(REMOVE "${path}")

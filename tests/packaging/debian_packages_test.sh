@@ -58,9 +58,9 @@ must_hold() {
   done
 }
 must_hold programs /usr/games/quillmoor /usr/games/quillmooreditor /usr/games/quillmoor-sim \
-  /usr/bin/levtool /usr/bin/dxgpack \
+  /usr/games/levtool /usr/games/dxgpack \
   /usr/share/man/man6/quillmoor.6.gz /usr/share/man/man6/quillmooreditor.6.gz /usr/share/man/man6/quillmoor-sim.6.gz \
-  /usr/share/man/man1/levtool.1.gz /usr/share/man/man1/dxgpack.1.gz \
+  /usr/share/man/man6/levtool.6.gz /usr/share/man/man6/dxgpack.6.gz \
   /usr/share/applications/org.quillmoor.Quillmoor.desktop /usr/share/applications/org.quillmoor.QuillmoorEditor.desktop \
   /usr/share/metainfo/org.quillmoor.Quillmoor.metainfo.xml /usr/share/metainfo/org.quillmoor.QuillmoorEditor.metainfo.xml \
   /usr/share/mime/packages/quillmoor.xml \
@@ -82,6 +82,7 @@ done
 # Each package holds only its own part, and no developers' notes are installed.
 grep -E '^/usr/share/(quillmoor|icons)/.' "$work/programs.txt" && fail "the programs' package holds data"
 grep -E '^/usr/(games|bin)/.' "$work/data.txt" && fail "the data package holds programs"
+grep -E '^/usr/bin/.' "$work/programs.txt" && fail "a program of the game lies outside /usr/games"
 grep -E '/(architecture|art|fuzzing|menus-and-sounds|level-editor)\.md|/README\.md|screenshots' \
   "$work/programs.txt" "$work/data.txt" && fail "developers' notes are installed"
 grep -E '^/usr/(share/quillmoor/|games/|bin/).*/' "$work/programs.txt" "$work/data.txt" | grep -v -- ' -> ' |
