@@ -34,7 +34,8 @@ uninstall:
 
 # The Debian packages quillmoor and quillmoor-data, built from the committed tree as a
 # distribution builds them (debian/), into build/package/, then checked by lintian. The compiler
-# goes through ccache when it is there.
+# goes through ccache when it is there, with the user's cache (debhelper gives the build a HOME
+# of its own).
 PACKAGEBUILD := build/package
 VERSION := $(shell sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' debian/changelog)
 CCACHE := $(shell command -v ccache)
@@ -43,7 +44,7 @@ package: setup
 	mkdir -p $(PACKAGEBUILD)/quillmoor-$(VERSION)
 	git archive --format=tar HEAD | tar -x -C $(PACKAGEBUILD)/quillmoor-$(VERSION)
 	cd $(PACKAGEBUILD)/quillmoor-$(VERSION) && \
-	  $(if $(CCACHE),CMAKE_C_COMPILER_LAUNCHER=$(CCACHE) CMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)) \
+	  $(if $(CCACHE),CCACHE_DIR="$$(ccache -k cache_dir)" CMAKE_C_COMPILER_LAUNCHER=$(CCACHE) CMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)) \
 	  DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc -b
 	lintian --fail-on error,warning --info $(PACKAGEBUILD)/quillmoor_$(VERSION)_*.changes
 
