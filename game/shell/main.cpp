@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
         return 1;
     }
-    // The icon of the game's desktop entry; without it the window keeps the system's own.
-    if (!app.window().setIcon(dataDir + kDesktopId + ".png", error))
-        std::fprintf(stderr, "Quillmoor: no window icon: %s\n", error.c_str());
+    // The icon of the game's desktop entry; a copy without it keeps the system's own, unremarked.
+    std::string iconError;
+    app.window().setIcon(dataDir + kDesktopId + ".png", iconError);
     // Declared after the app and before the form: the sound stops before SDL shuts down, and
     // the form never outlives the services it was given.
     qm::SdlSoundDevice sound;
