@@ -105,6 +105,11 @@ if command -v appstreamcli >/dev/null; then
 else
   echo "appstreamcli is not installed: skipped"
 fi
+# Each component names its licence and its makers.
+for m in "$usr"/share/metainfo/*.xml; do
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$m" || fail "$m names no GPL-3.0-or-later licence"
+  grep -q '<developer_name>The Quillmoor developers</developer_name>' "$m" || fail "$m names no developer"
+done
 # The file type: with the MIME database built from the staged package, a file that begins with a
 # levels file's header is a levels file whatever its name, and a "*.lev" that does not is not.
 if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
