@@ -325,7 +325,9 @@ Canvas drawHardWall(const Theme& t, int code) {
     }
     case tile::kPipeHorizontal:
     case tile::kPipeVertical: {
-        // Pipes, horizontal and vertical, joining with their neighbours.
+        // Pipes, horizontal and vertical, joining with their neighbours, run along a wall block:
+        // bare pipes over the floor would look as if one could pass beside them.
+        plainBlock();
         bool horizontal = code == tile::kPipeHorizontal;
         Shape pipe = horizontal ? rect(0, 10, 40, 20) : rect(10, 0, 20, 40);
         Paint p = horizontal ? linear(0, 10, 0, 30, {{0, t.wallDark}, {0.3f, t.wallLight}, {1, t.wallDark}})
