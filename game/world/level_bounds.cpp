@@ -81,10 +81,13 @@ struct BlowerReach {
     bool triggered = false;
 };
 
-// The flood fill of exitStillReachable: three growing sets that feed each other until none grows.
+// The flood fill of exitStillReachable: growing sets of cells that feed each other until none
+// grows.
 //   reach:   cells the player may stand in;
 //   roam:    cells a charge or an enemy may come to (each may blast or burst where it is);
-//   blasted: cells a blast or a burst may reach.
+//   fall:    cells a ball or an infotron may come to (each may crush the player below it);
+//   blasted: cells a blast or a burst may reach;
+//   centres: cells a blast may be centred on, which it empties whatever they hold.
 class ReachFill {
 public:
     ReachFill(const World& world, const PlayerState& player) : world_(world), player_(player) {}
@@ -94,47 +97,60 @@ public:
 private:
     std::int32_t tileOf(int i) const { return world_.cells.at(rowOf(i), colOf(i)).tile; }
     bool playable(int col, int row) const { return world_.playable(col, row); }
+    bool playable(int i) const { return playable(colOf(i), rowOf(i)); }
 
     bool open(int i) const {
         const std::int32_t code = tileOf(i);
-        return mayBeEntered(code) || held_.has(i) || reach_.has(i) || (blasted_.has(i) && clearedOnlyByBlast(code));
+        return mayBeEntered(code) || held_.has(i) || reach_.has(i) || centres_.has(i) ||
+               (blasted_.has(i) && clearedOnlyByBlast(code));
     }
 
     void scanLevel();
     void markHeldCells();
     void seedPlayer();
-    void seedRoamers();
+    void seedRoamersAndFallers();
 
     void addReach(int i);
     void addRoam(int i);
+    void addFall(int i);
+    void opened(int i);
     void blastAround(int i);
+    void blastCentredOn(int i);
     bool anyNeighbourIn(const CellSet& set, int i) const;
+    bool fallsInto(int i) const;
+    bool selfBlastsAt(int i) const;
+    bool placeSelfBlasts();
 
     void visitReach(int i);
     void visitRoam(int i);
+    void visitFall(int i);
     void visitBlasted(int i);
 
     const World& world_;
     const PlayerState& player_;
 
-    CellSet reach_, roam_, blasted_;
+    CellSet reach_, roam_, fall_, blasted_, centres_;
     CellSet held_;     // `reserved` cells that something in motion or a laid bomb holds
     CellSet targets_;  // cells directly below an exit
     CellSet zones_;    // cells where some blower's drift takes hold
-    CellStack reachQueue_, roamQueue_, blastQueue_;
+    CellStack reachQueue_, roamQueue_, fallQueue_, blastQueue_;
     std::array<BlowerReach, kMaxBlowers> blowers_;
     int blowerCount_ = 0;
     bool tooManyBlowers_ = false;
     int exitCount_ = 0;
     bool targetReached_ = false;
-    bool selfBlast_ = false;  // the player can set off a blast wherever it stands
+    bool bombs_ = false;       // a bomb in hand or lying about: the player may lay one where it is
+    bool spareLife_ = false;   // a blast that meets the player need not end the level
+    bool enemies_ = false;
+    bool sparks_ = false;      // a crushed spark bursts into infotrons, which fall in turn
 };
 
 void ReachFill::scanLevel() {
     const World& w = world_;
-    bool bombs = w.bombsCarried > 0;
+    bombs_ = w.bombsCarried > 0;
     int lives = w.livesLeft;
-    bool hazard = w.enemies.count() > 0 || w.falling.count > 0;
+    enemies_ = w.enemies.count() > 0;
+    for (int k = 0; k < w.enemies.count(); ++k) sparks_ = sparks_ || w.enemies[k].tile == tile::kSpark;
     for (int row = 1; row <= w.height(); ++row) {
         for (int col = 1; col <= w.width(); ++col) {
             const std::int32_t code = w.cells.at(row, col).tile;
@@ -142,10 +158,8 @@ void ReachFill::scanLevel() {
                 ++exitCount_;
                 if (row + 1 <= w.height()) targets_.add(cellIndex(col, row + 1));
             }
-            if (code == tile::kBomb) bombs = true;
+            if (code == tile::kBomb) bombs_ = true;
             if (code == tile::kExtraLife) ++lives;
-            // What can crush the player or blow up under it: balls, infotrons, timed traps.
-            if (code == tile::kBall || code == tile::kInfotron || code == tile::kTimedTrap) hazard = true;
             if (code == tile::kBlowerRight || code == tile::kBlowerLeft) {
                 if (blowerCount_ == kMaxBlowers) {
                     tooManyBlowers_ = true;
@@ -173,9 +187,7 @@ void ReachFill::scanLevel() {
             }
         }
     }
-    // A laid bomb blasts without a bomb in hand; a blast that meets the player costs a life, so
-    // it serves only a player with a life to spare.
-    selfBlast_ = bombs || (lives >= 2 && hazard);
+    spareLife_ = lives >= 2;
 }
 
 void ReachFill::markHeldCells() {
@@ -216,25 +228,32 @@ void ReachFill::seedPlayer() {
     if (playable(endCol, endRow)) addReach(cellIndex(endCol, endRow));
 }
 
-void ReachFill::seedRoamers() {
+void ReachFill::seedRoamersAndFallers() {
     const World& w = world_;
-    auto seed = [&](int col, int row) {
+    auto roam = [&](int col, int row) {
         if (playable(col, row)) addRoam(cellIndex(col, row));
     };
-    for (int k = 0; k < w.enemies.count(); ++k) seed(w.enemies[k].col, w.enemies[k].row);
+    auto fall = [&](int col, int row) {
+        if (playable(col, row)) addFall(cellIndex(col, row));
+    };
+    for (int k = 0; k < w.enemies.count(); ++k) roam(w.enemies[k].col, w.enemies[k].row);
     for (const MovingObject& m : w.falling) {
         if (m.picture == tile::kCharge || m.picture == tile::kFallingCharge) {
-            seed(m.srcCol, m.srcRow);
-            seed(m.destCol, m.destRow);
+            roam(m.srcCol, m.srcRow);
+            roam(m.destCol, m.destRow);
+        } else {
+            fall(m.srcCol, m.srcRow);
+            fall(m.destCol, m.destRow);
         }
     }
     for (int row = 1; row <= w.height(); ++row)
         for (int col = 1; col <= w.width(); ++col) {
             const std::int32_t code = w.cells.at(row, col).tile;
-            if (code == tile::kCharge || code == tile::kFallingCharge) seed(col, row);
+            if (code == tile::kCharge || code == tile::kFallingCharge) roam(col, row);
+            if (code == tile::kBall || code == tile::kInfotron) fall(col, row);
         }
     for (const DroppedBomb& b : w.droppedBombs)
-        if (playable(b.col, b.row)) blastAround(cellIndex(b.col, b.row));
+        if (playable(b.col, b.row)) blastCentredOn(cellIndex(b.col, b.row));
 }
 
 bool ReachFill::anyNeighbourIn(const CellSet& set, int i) const {
@@ -246,14 +265,34 @@ void ReachFill::addReach(int i) {
     reach_.add(i);
     reachQueue_.push(i);
     if (targets_.has(i)) targetReached_ = true;
-    // A cell the player can stand in is one a charge or an enemy next to it can come to.
-    if (!roam_.has(i) && anyNeighbourIn(roam_, i)) addRoam(i);
+    opened(i);
 }
 
 void ReachFill::addRoam(int i) {
     if (roam_.has(i)) return;
     roam_.add(i);
     roamQueue_.push(i);
+}
+
+void ReachFill::addFall(int i) {
+    if (fall_.has(i)) return;
+    fall_.add(i);
+    fallQueue_.push(i);
+}
+
+// A ball or an infotron comes to a cell from above it, from beside it (pushed) or over a
+// corner from above and beside it: it never rises.
+bool ReachFill::fallsInto(int i) const {
+    if (!playable(i)) return false;
+    return fall_.has(i - 1) || fall_.has(i + 1) || fall_.has(i - kSide) || fall_.has(i - kSide - 1) ||
+           fall_.has(i - kSide + 1);
+}
+
+// Cell i may now be entered: whatever moves through its neighbours may come to it.
+void ReachFill::opened(int i) {
+    if (!reach_.has(i) && anyNeighbourIn(reach_, i)) addReach(i);
+    if (!roam_.has(i) && anyNeighbourIn(roam_, i)) addRoam(i);
+    if (!fall_.has(i) && fallsInto(i)) addFall(i);
 }
 
 void ReachFill::blastAround(int i) {
@@ -268,9 +307,18 @@ void ReachFill::blastAround(int i) {
         }
 }
 
+// A blast empties its centre cell, whatever it holds, before its 3 x 3 cells.
+void ReachFill::blastCentredOn(int i) {
+    if (centres_.has(i)) return;
+    centres_.add(i);
+    blastAround(i);
+    opened(i);
+}
+
 void ReachFill::visitReach(int i) {
     const int col = colOf(i), row = rowOf(i);
-    if (selfBlast_) blastAround(i);
+    // A bomb laid where the player stands.
+    if (bombs_) blastCentredOn(i);
     constexpr int kDc[4] = {0, 0, -1, 1};
     constexpr int kDr[4] = {-1, 1, 0, 0};
     constexpr std::int32_t kPortFor[4] = {tile::kPortUp, tile::kPortDown, tile::kPortLeft, tile::kPortRight};
@@ -279,8 +327,12 @@ void ReachFill::visitReach(int i) {
         if (!playable(c, r)) continue;
         const int j = cellIndex(c, r);
         if (open(j)) addReach(j);
-        // A port lets the player across its way onto whatever lies beyond it.
-        if (tileOf(j) == kPortFor[d] && playable(c + kDc[d], r + kDr[d])) addReach(cellIndex(c + kDc[d], r + kDr[d]));
+        // A port lets the player across its way onto whatever lies beyond it. On its way the
+        // player is in the port's cell, where a bomb laid in the step may clear it.
+        if (tileOf(j) == kPortFor[d] && playable(c + kDc[d], r + kDr[d])) {
+            addReach(cellIndex(c + kDc[d], r + kDr[d]));
+            if (bombs_) blastCentredOn(j);
+        }
     }
     // A bounce pad throws the player two cells, over and onto anything; a throw that would leave
     // the playable cells ends at the last one.
@@ -304,18 +356,58 @@ void ReachFill::visitReach(int i) {
 
 void ReachFill::visitRoam(int i) {
     blastAround(i);
+    // A spark's burst leaves infotrons around it, and they fall.
+    if (sparks_) {
+        for (int j : {i - kSide - 1, i - kSide, i - kSide + 1, i - 1, i, i + 1, i + kSide - 1, i + kSide, i + kSide + 1})
+            if (playable(j) && tileOf(j) < tile::kSpark && !isBorderTile(tileOf(j))) addFall(j);
+    }
     for (int j : {i - kSide, i + kSide, i - 1, i + 1})
-        if (playable(colOf(j), rowOf(j)) && open(j)) addRoam(j);
+        if (playable(j) && open(j)) addRoam(j);
+}
+
+void ReachFill::visitFall(int i) {
+    for (int j : {i - 1, i + 1, i + kSide, i + kSide - 1, i + kSide + 1})
+        if (playable(j) && open(j)) addFall(j);
 }
 
 void ReachFill::visitBlasted(int i) {
     const std::int32_t code = tileOf(i);
     // Whatever explosive a blast meets blows up in turn.
-    if (isExplosive(code)) blastAround(i);
-    if (!clearedOnlyByBlast(code) || held_.has(i)) return;
-    // The cell has just become one that may be entered: it joins the sets of its neighbours.
-    if (anyNeighbourIn(reach_, i)) addReach(i);
-    if (anyNeighbourIn(roam_, i)) addRoam(i);
+    if (isExplosive(code)) blastCentredOn(i);
+    if (clearedOnlyByBlast(code) && !held_.has(i)) opened(i);
+}
+
+// Whether, with a life to spare, the player in cell i can have a blast centred on it: an enemy
+// walking into it, a timed trap under it, or a ball or infotron falling onto it.
+bool ReachFill::selfBlastsAt(int i) const {
+    if (enemies_ && roam_.has(i)) return true;
+    if (tileOf(i) == tile::kTimedTrap) return true;
+    return fallsInto(i - kSide);
+}
+
+// The blasts a player with a life to spare can take. A falling ball or infotron blasts the cell
+// below its destination when the player is in that column up to 65 pixels below its top edge:
+// the player's own cell, or, while it steps into the destination or the cell above it, up to
+// three cells lower. True when a new blast was placed.
+bool ReachFill::placeSelfBlasts() {
+    if (!spareLife_) return false;
+    bool placed = false;
+    for (int row = 1; row <= world_.height(); ++row) {
+        for (int col = 1; col <= world_.width(); ++col) {
+            const int i = cellIndex(col, row);
+            if (!reach_.has(i)) continue;
+            auto centre = [&](int j) {
+                if (!playable(j) || centres_.has(j)) return;
+                blastCentredOn(j);
+                placed = true;
+            };
+            if (selfBlastsAt(i)) centre(i);
+            // The destination d, from the player's cell down two cells, with the blast below it.
+            for (int d = i, k = 0; k < 3 && playable(d) && open(d); ++k, d += kSide)
+                if (fallsInto(d)) centre(d + kSide);
+        }
+    }
+    return placed;
 }
 
 bool ReachFill::exitReachable() {
@@ -323,7 +415,7 @@ bool ReachFill::exitReachable() {
     if (exitCount_ == 0 || tooManyBlowers_) return true;
     markHeldCells();
     seedPlayer();
-    seedRoamers();
+    seedRoamersAndFallers();
     while (!targetReached_) {
         if (!blastQueue_.empty()) {
             visitBlasted(blastQueue_.pop());
@@ -331,7 +423,9 @@ bool ReachFill::exitReachable() {
             visitReach(reachQueue_.pop());
         } else if (!roamQueue_.empty()) {
             visitRoam(roamQueue_.pop());
-        } else {
+        } else if (!fallQueue_.empty()) {
+            visitFall(fallQueue_.pop());
+        } else if (!placeSelfBlasts()) {
             break;
         }
     }
@@ -368,7 +462,8 @@ std::optional<std::string> levelLostReason(const World& world, const PlayerState
     switch (levelLoss(world, player)) {
     case LevelLoss::None: return std::nullopt;
     case LevelLoss::TooFewInfotrons:
-        return "needs " + std::to_string(world.infotronsNeeded) + " infotrons, at most " +
+        return "needs " + std::to_string(world.infotronsNeeded) +
+               (world.infotronsNeeded == 1 ? " infotron" : " infotrons") + ", at most " +
                std::to_string(infotronsStillObtainable(world)) + " can still be had";
     case LevelLoss::ExitUnreachable: return std::string("the cell below the exit can no longer be reached");
     }
