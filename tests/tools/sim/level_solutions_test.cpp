@@ -112,6 +112,7 @@ TEST_P(LevelSolution, WinsAtEverySeedAliveWithTheInfotronsNeededWithinThePar) {
         EXPECT_FALSE(st.player.playerDead);
         EXPECT_GE(w.livesLeft, 1);
         EXPECT_GE(w.infotronsCollected, w.infotronsNeeded);
+        EXPECT_FALSE(st.playing.levelLostTold) << "the game said the level could no longer be won";
         EXPECT_LE(w.endings.winElapsedMs, par) << "won in " << w.endings.winElapsedMs << " ms; the par is "
                                                << formatParTime(par);
     }
