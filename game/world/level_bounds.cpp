@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "game/world/grid_access.h"
 #include "levelsfile/tile_catalogue.h"
 
 namespace qm {
