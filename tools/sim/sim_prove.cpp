@@ -109,6 +109,7 @@ bool proveLevel(const std::string& levelsFile, int level, const std::string& dat
         r.infotronsCollected = st.world.infotronsCollected;
         r.infotronsNeeded = st.world.infotronsNeeded;
         r.winElapsedMs = st.world.endings.winElapsedMs;
+        r.toldLost = st.playing.levelLostTold;
         r.frames = run.framesRun();
         runs.push_back(r);
     }

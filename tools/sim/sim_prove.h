@@ -23,6 +23,7 @@ struct ProofRun {
     int infotronsCollected = 0;
     int infotronsNeeded = 0;
     double winElapsedMs = 0;  // the level's clock when the exit was reached
+    bool toldLost = false;    // the game said the level could no longer be won
     long long frames = 0;
 
     // Made it, alive, with the infotrons it needed, by the outcome screen.

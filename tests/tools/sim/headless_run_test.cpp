@@ -248,6 +248,31 @@ TEST(HeadlessRun, FramesRunAfterAScriptHoldNothingTheScriptLeftHeld) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(HeadlessRun, TheReportSaysWhetherTheLevelCanNoLongerBeWon) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qm_lost_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    LevelsFile file;
+    file.header.levelCount = 2;
+    // Hardware walls the exit off from the player in the first level; the second is open.
+    file.levels = {test::levelFromMap({"E.HP", "..H."}), test::levelFromMap({"E..P", "...."})};
+    std::string error;
+    ASSERT_TRUE(saveLevelsFile((folder / "two.lev").string(), file, error)) << error;
+    for (int level : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        SimOptions options = levelOne();
+        options.levelsFile = (folder / "two.lev").string();
+        options.level = level;
+        options.draw = false;
+        HeadlessRun run(1);
+        ASSERT_TRUE(run.open(options, error)) << error;
+        run.run(script("3 16\n"));
+        const std::string report = simReport(run);
+        EXPECT_NE(report.find(level == 1 ? "\nlevelLost yes\n" : "\nlevelLost no\n"), std::string::npos)
+            << report.substr(0, 400);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // A data folder of the built files the game checks for at start.
 class GameFolder {
 public:

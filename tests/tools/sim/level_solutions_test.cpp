@@ -102,6 +102,7 @@ TEST_P(LevelSolution, WinsAtEverySeedAliveWithTheInfotronsNeededWithinThePar) {
         EXPECT_FALSE(run.playerDead);
         EXPECT_GE(run.livesLeft, 1);
         EXPECT_GE(run.infotronsCollected, run.infotronsNeeded);
+        EXPECT_FALSE(run.toldLost) << "the game said the level could no longer be won";
         EXPECT_LE(run.winElapsedMs, par) << "won in " << run.winElapsedMs << " ms; the par is " << formatParTime(par);
     }
 }
