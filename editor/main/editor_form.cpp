@@ -50,15 +50,32 @@ void EditorForm::setFileClosed() {
     setPointerHidden(false);
 }
 
-void EditorForm::timerTick(int lag) {
-    if (state_.fileOpen && state_.hasCurrentLevel()) {
-        const EditorLevel& level = std::as_const(state_.store).level(state_.currentLevel);
-        levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag, canvasMarks());
-    } else {
-        surface_.fill(0);
+bool EditorForm::timerTick(int lag) {
+    FrameKey key;
+    key.levelShown = state_.fileOpen && state_.hasCurrentLevel();
+    if (!key.levelShown) {
         // Nothing on the canvas draws a pointer: the system's comes back (a file without levels).
         setPointerHidden(false);
+        if (drawnKey_ == key) return false;
+        surface_.fill(0);
+        drawnKey_ = key;
+        drawnCells_.clear();
+        return true;
     }
+    const EditorLevel& level = std::as_const(state_.store).level(state_.currentLevel);
+    key.pointer = scrollLevelView(state_.canvas, level, lag);
+    key.currentLevel = state_.currentLevel;
+    key.canvas = state_.canvas;
+    key.marks = canvasMarks();
+    key.tiles = state_.tiles.items.data();
+    key.tileCount = state_.tiles.count();
+    key.width = level.width;
+    key.height = level.height;
+    if (drawnKey_ == key && drawnCells_ == level.grid) return false;
+    drawLevelCanvas(state_.canvas, surface_, level, state_.tiles, state_.interface, key.pointer, key.marks);
+    drawnKey_ = key;
+    drawnCells_ = level.grid;
+    return true;
 }
 
 void EditorForm::timerActivate() {

@@ -45,8 +45,11 @@ public:
     const std::string& programFolder() const { return state_.programFolder; }
 
     // The frame handler, given the milliseconds since the previous tick (at least 1): the canvas
-    // of the current level while a file is open, a black canvas otherwise.
-    void timerTick(int lag);
+    // of the current level while a file is open, a black canvas otherwise. The surface is drawn
+    // only when the frame would differ from the one drawn last (the view scrolled, the pointer
+    // moved, a cell or a mark changed, ...): true when it was drawn, false when nothing changed,
+    // so that the window need neither repaint nor keep ticking.
+    bool timerTick(int lag);
     bool timerEnabled() const { return timerEnabled_; }
     FrameTimer& frameTimer() { return frameTimer_; }
 
@@ -180,6 +183,23 @@ private:
     void runAreaTool(const std::string& name, Tool&& tool);
     // The cells selected in the current level, if any.
     std::optional<CellArea> currentSelection() const;
+
+    // Everything a canvas frame is drawn from, to tell whether a frame would change the picture.
+    struct FrameKey {
+        bool levelShown = false;
+        int currentLevel = 0;
+        LevelCanvasState canvas;
+        PointerKind pointer = PointerKind::Away;
+        CanvasMarks marks;
+        const PictureItem* tiles = nullptr;  // the tile set's pictures, as loaded
+        int tileCount = 0;
+        int width = 0;
+        int height = 0;
+        friend bool operator==(const FrameKey&, const FrameKey&) = default;
+    };
+    // The frame drawn last and the cells it showed; none before the first frame.
+    std::optional<FrameKey> drawnKey_;
+    std::vector<LevelCell> drawnCells_;
 
     EditorServices& services_;
     EditorState state_;

@@ -35,6 +35,8 @@ public:
     virtual void showMessage(MessageIcon icon, const std::string& text, MessageButton button) = 0;
     // Starts or stops the frame timer that calls EditorForm::timerTick.
     virtual void setTimerRunning(bool running) = 0;
+    // The canvas's surface was drawn outside a frame of the timer: the window shows it now.
+    virtual void canvasChanged() = 0;
     // Hides the system pointer over the canvas (the editor draws its own) or brings the arrow back.
     virtual void setCanvasPointerHidden(bool hidden) = 0;
 

@@ -195,7 +195,11 @@ void EditorForm::closeCommand() {
     if (!confirmDiscard()) return;
     setTimer(false);
     setFileClosed();
+    // The canvas is empty at once; no frame comes to show it while the timer is stopped.
     surface_.fill(0);
+    drawnKey_ = FrameKey{};
+    drawnCells_.clear();
+    services_.canvasChanged();
     // The levels dialog works on the open file; it goes with it.
     services_.hideLevelsDialog();
 }

@@ -138,6 +138,11 @@ PointerKind scrollLevelView(LevelCanvasState& s, const EditorLevel& level, int l
 void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
                       const PictureList& interface, int lag, const CanvasMarks& marks) {
     const PointerKind pointer = scrollLevelView(state, level, lag);
+    drawLevelCanvas(state, canvas, level, tiles, interface, pointer, marks);
+}
+
+void drawLevelCanvas(const LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
+                     const PictureList& interface, PointerKind pointer, const CanvasMarks& marks) {
     canvas.fill(0);
     canvas.setClip({0, 0, kLevelViewWidth, kLevelViewHeight});
     if (const PictureItem* backdrop = tiles.at(tile::kBackdrop)) canvas.draw(*backdrop, 0, 0, 0);

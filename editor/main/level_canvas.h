@@ -24,6 +24,7 @@ struct LevelCanvasState {
     bool rightHeld = false;
 
     int selectedCode() const { return paletteRow * 3 + paletteCol + 12; }
+    friend bool operator==(const LevelCanvasState&, const LevelCanvasState&) = default;
 };
 
 inline constexpr int kLevelViewWidth = 640;
@@ -45,6 +46,8 @@ struct CanvasMarks {
     std::optional<CellArea> start;            // the player's start cell: corner marks
     std::optional<CellArea> selection;        // a frame around the cells
     std::optional<CellArea> preview;          // the area a tool is about to write: a frame
+
+    friend bool operator==(const CanvasMarks&, const CanvasMarks&) = default;
 };
 
 inline constexpr Color kGridLineColour = rgb(150, 150, 150);
@@ -65,5 +68,8 @@ void centreViewOn(LevelCanvasState& state, const EditorLevel& level, int row, in
 // tile with the "mousex" frame over the level, or the picture of the edge or the palette.
 void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
                       const PictureList& interface, int lag, const CanvasMarks& marks = {});
+// The drawing of a frame, the view already scrolled and `pointer` the picture it calls for.
+void drawLevelCanvas(const LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
+                     const PictureList& interface, PointerKind pointer, const CanvasMarks& marks);
 
 }  // namespace qm

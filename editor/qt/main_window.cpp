@@ -106,6 +106,30 @@ MainWindow::MainWindow() : form_(*this) {
     // Focus changes are reported as changes from the state the application starts in.
     active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindow::applicationStateChanged);
+    qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Enter:
+    case QEvent::Leave: wakeFrames(); break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::wakeFrames() {
+    if (!framesEnabled_ || timer_.isActive()) return;
+    // The first frame measures from now, so an idle spell does not scroll the view at once.
+    form_.frameTimer().start(clock_.elapsed());
+    timer_.start(frameIntervalMs(*this));
 }
 
 void MainWindow::buildMenus() {
@@ -320,13 +344,18 @@ std::optional<std::string> MainWindow::chooseFileToSave(const FileDialogRequest&
 }
 
 void MainWindow::setTimerRunning(bool running) {
+    framesEnabled_ = running;
     if (running) {
-        form_.frameTimer().start(clock_.elapsed());
-        timer_.start(frameIntervalMs(*this));
+        wakeFrames();
     } else {
         timer_.stop();
         updateStatusLine();
     }
+}
+
+void MainWindow::canvasChanged() {
+    canvas_->update();
+    updateStatusLine();
 }
 
 void MainWindow::setCanvasPointerHidden(bool hidden) {
@@ -382,10 +411,16 @@ void MainWindow::showLevelCheck(const std::string& heading, const std::vector<st
     check_->showReport(heading, lines);
 }
 
+// A frame: the canvas is repainted only when the form drew something new; after a frame that
+// changed nothing the ticking stops until the next input.
 void MainWindow::frameTick() {
-    form_.timerTick(form_.frameTimer().tick(clock_.elapsed()));
-    canvas_->update();
+    const bool changed = form_.timerTick(form_.frameTimer().tick(clock_.elapsed()));
     updateStatusLine();
+    if (!changed) {
+        timer_.stop();
+        return;
+    }
+    canvas_->update();
     if (overview_->isVisible()) overview_->picture()->refresh();
 }
 

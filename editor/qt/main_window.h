@@ -38,6 +38,9 @@ public:
     ImportWindow* importWindow() const { return import_; }
     LevelCheckWindow* levelCheckWindow() const { return check_; }
     OverviewWindow* overviewWindow() const { return overview_; }
+    // Frames are ticking: something may still change on the canvas (after input, or while the
+    // view scrolls). An idle editor ticks no frames.
+    bool framesTicking() const { return timer_.isActive(); }
 
     // EditorServices
     void setCaption(const std::string& caption) override;
@@ -45,6 +48,7 @@ public:
     void showMessage(MessageIcon icon, const std::string& text, MessageButton button) override;
     void setTimerRunning(bool running) override;
     void setCanvasPointerHidden(bool hidden) override;
+    void canvasChanged() override;
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
     SaveChoice askToSaveChanges(const std::string& question) override;
@@ -61,6 +65,8 @@ public:
     void saveRecentFiles(const std::vector<std::string>& paths) override;
 
 protected:
+    // Any input to the application may change what the canvas shows: frames tick again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -78,6 +84,8 @@ private:
     // The status line shows where the pointer is, the level and the tile.
     void updateStatusLine();
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
+    // Starts ticking frames while the form's frame timer runs, timing from now.
+    void wakeFrames();
 
     EditorForm form_;
     CanvasWidget* canvas_ = nullptr;
@@ -92,6 +100,7 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
     bool active_ = true;
+    bool framesEnabled_ = false;  // the form's frame timer runs (a level is on the canvas)
     bool closeApproved_ = false;
 };
 

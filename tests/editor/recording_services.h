@@ -31,6 +31,7 @@ public:
                         (button == MessageButton::Ok ? ":ok" : ":cancel"));
     }
     void setTimerRunning(bool running) override { calls.push_back(running ? "timer:on" : "timer:off"); }
+    void canvasChanged() override { calls.push_back("canvas:changed"); }
     void setCanvasPointerHidden(bool hidden) override { calls.push_back(hidden ? "pointer:hidden" : "pointer:arrow"); }
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override {
         return choose("open", request, openChoices);

@@ -384,6 +384,25 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // Frames tick after input and stop once a frame changes nothing; no repaint while idle.
+    void anIdleEditorTicksNoFrames() {
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(binFolder(), error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        makeActive(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.framesTicking(), 10000);
+        QTest::mouseMove(window.canvas(), QPoint(300, 200));
+        QVERIFY(window.framesTicking());
+        QTRY_COMPARE_WITH_TIMEOUT(window.form().state().canvas.mouseX, 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.framesTicking(), 10000);
+        // At an edge the view scrolls on by itself until the level's end.
+        QTest::mouseMove(window.canvas(), QPoint(300, 475));
+        QTRY_COMPARE_WITH_TIMEOUT(window.form().state().canvas.scrollY, 40 * 40 - 480.0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.framesTicking(), 10000);
+    }
+
     void importTakesTheChosenLevel() {
         QTemporaryDir folder;
         const QString path = folder.filePath("LEVELS.DAT");
