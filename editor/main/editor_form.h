@@ -122,6 +122,8 @@ public:
     // File, Open recent: the files opened or saved last, most recent first. Opening one is Open
     // with that file chosen; one that cannot be opened any more leaves the list.
     const std::vector<std::string>& recentFiles() const { return recent_.paths(); }
+    // Reads the list as it is kept now: another editor may have changed it.
+    void reloadRecentFiles();
     void openRecentCommand(std::size_t index);
     void clearRecentFilesCommand();
 

@@ -87,6 +87,9 @@ MainWindow::MainWindow() : form_(*this) {
     statusBar()->addWidget(statusPlace_, 1);
     statusBar()->addWidget(statusLevel_);
     statusBar()->addWidget(statusTile_);
+    // The caption is fixed: the open file and its unsaved mark are shown here.
+    statusFile_ = new QLabel(this);
+    statusBar()->addPermanentWidget(statusFile_);
     statusBar()->setSizeGripEnabled(false);
     // The client area is exactly the canvas, between the menu bar and the status line.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -163,6 +166,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::fillRecentMenu(QMenu* menu) {
     menu->clear();
+    form_.reloadRecentFiles();
     const std::vector<std::string>& paths = form_.recentFiles();
     if (paths.empty()) menu->addAction("(none)")->setEnabled(false);
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -255,6 +259,7 @@ void MainWindow::updateStatusLine() {
     show(statusPlace_, line.place);
     show(statusLevel_, line.level);
     show(statusTile_, line.tile);
+    show(statusFile_, line.file);
 }
 
 void MainWindow::buildToolsMenu() {

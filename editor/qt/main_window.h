@@ -33,6 +33,7 @@ public:
     QLabel* statusPlace() const { return statusPlace_; }
     QLabel* statusLevel() const { return statusLevel_; }
     QLabel* statusTile() const { return statusTile_; }
+    QLabel* statusFile() const { return statusFile_; }
     LevelsWindow* levelsWindow() const { return levels_; }
     CreateNewWindow* createNewWindow() const { return createNew_; }
     ImportWindow* importWindow() const { return import_; }
@@ -97,6 +98,7 @@ private:
     QLabel* statusPlace_ = nullptr;
     QLabel* statusLevel_ = nullptr;
     QLabel* statusTile_ = nullptr;
+    QLabel* statusFile_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
     bool active_ = true;
