@@ -15,11 +15,13 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cmath>
 
 #include "common/file_io.h"
 #include "editor/dialogs/about_picture.h"
 #include "editor/main/data_files.h"
+#include "editor/main/settings_file.h"
 #include "editor/main/status_line.h"
 #include "editor/qt/about_window.h"
 #include "editor/qt/canvas_widget.h"
@@ -63,6 +65,11 @@ Key keyOf(const QKeyEvent* event) {
     }
     if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) return Key::Letter;
     return Key::Other;
+}
+
+// The editor's settings in the user's configuration folder: $XDG_CONFIG_HOME/Quillmoor/quillmooreditor.conf.
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillmoor/quillmooreditor.conf";
 }
 
 // One frame per refresh of the display the window is on (60 Hz when it does not say).
@@ -189,18 +196,33 @@ bool MainWindow::startProgram(const std::string& program, const std::vector<std:
     return false;
 }
 
-// Kept in the editor's settings file of the user's configuration folder.
+bool MainWindow::settingsUsable() {
+    const std::string problem = settingsFileProblem(toPath(settingsPath()));
+    if (problem.empty()) return true;
+    if (settingsProblem_.empty()) {
+        settingsProblem_ = "The editor's settings file is not used: " + problem +
+                           ". The editor starts with its defaults (no recent files) and leaves the file as it is.";
+        // Found after the start: said at once.
+        if (isVisible()) showMessage(MessageIcon::Information, settingsProblem_, MessageButton::Ok);
+    }
+    return false;
+}
+
+// Kept in the editor's settings file, read only when it is a regular file of a sane size: a FIFO
+// there would hang the start, a huge file slow it down.
 std::vector<std::string> MainWindow::loadRecentFiles() {
-    QSettings settings("Quillmoor", "quillmooreditor");
     std::vector<std::string> paths;
+    if (!settingsUsable()) return paths;
+    QSettings settings(settingsPath(), QSettings::IniFormat);
     for (const QString& path : settings.value("recentFiles").toStringList()) paths.push_back(toPath(path));
     return paths;
 }
 
 void MainWindow::saveRecentFiles(const std::vector<std::string>& paths) {
+    if (!settingsUsable()) return;
     QStringList list;
     for (const std::string& path : paths) list << QFile::decodeName(path.c_str());
-    QSettings settings("Quillmoor", "quillmooreditor");
+    QSettings settings(settingsPath(), QSettings::IniFormat);
     settings.setValue("recentFiles", list);
 }
 

@@ -42,6 +42,8 @@ public:
     // Frames are ticking: something may still change on the canvas (after input, or while the
     // view scrolls). An idle editor ticks no frames.
     bool framesTicking() const { return timer_.isActive(); }
+    // Why the editor's settings file was not used, for a box once the window shows; "" when it was.
+    const std::string& settingsProblem() const { return settingsProblem_; }
 
     // EditorServices
     void setCaption(const std::string& caption) override;
@@ -85,6 +87,8 @@ private:
     // The status line shows where the pointer is, the level and the tile.
     void updateStatusLine();
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
+    // True when the settings file may be read and written; otherwise notes why not.
+    bool settingsUsable();
     // Starts ticking frames while the form's frame timer runs, timing from now.
     void wakeFrames();
 
@@ -104,6 +108,7 @@ private:
     bool active_ = true;
     bool framesEnabled_ = false;  // the form's frame timer runs (a level is on the canvas)
     bool closeApproved_ = false;
+    std::string settingsProblem_;
 };
 
 }  // namespace qm

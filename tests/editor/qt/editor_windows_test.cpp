@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -401,6 +403,42 @@ private slots:
         QTest::mouseMove(window.canvas(), QPoint(300, 475));
         QTRY_COMPARE_WITH_TIMEOUT(window.form().state().canvas.scrollY, 40 * 40 - 480.0, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.framesTicking(), 10000);
+    }
+
+    // A settings file that is a FIFO would make the start wait for ever, a huge one slow it down:
+    // neither is read or written, and the editor says why.
+    void aSettingsFileThatIsNoRegularFileOfASaneSizeIsLeftAlone() {
+        const QString folder = config_.path() + "/Quillmoor";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/quillmooreditor.conf";
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        {
+            MainWindow window;
+            std::string error;
+            QVERIFY(window.form().formCreate(binFolder(), error));
+            QVERIFY2(window.settingsProblem().find(path.toStdString() + " is not a regular file") != std::string::npos,
+                     window.settingsProblem().c_str());
+            QVERIFY(window.form().recentFiles().empty());
+            window.form().clearRecentFilesCommand();
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        }
+        QVERIFY(QFile::remove(path));
+        {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write(QByteArray(2 * 1024 * 1024, 'x'));
+        }
+        {
+            MainWindow window;
+            std::string error;
+            QVERIFY(window.form().formCreate(binFolder(), error));
+            QVERIFY2(window.settingsProblem().find(" is 2097152 bytes long") != std::string::npos,
+                     window.settingsProblem().c_str());
+            window.form().clearRecentFilesCommand();
+            QCOMPARE(QFileInfo(path).size(), qint64(2 * 1024 * 1024));
+        }
+        QVERIFY(QFile::remove(path));
     }
 
     void importTakesTheChosenLevel() {
