@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "editor/main/level_objects.h"
 #include "editor/main/mouse_editing.h"
 #include "editor/main/store_edits.h"
 #include "levelsfile/tile_names.h"
@@ -107,9 +108,37 @@ void EditorForm::mouseDown(MouseButton button, int x, int y) {
     // The press position itself is not stored: the paint goes where the last move left the pointer.
     if (canvas.leftHeld && x < kLevelViewWidth && state_.hasCurrentLevel()) {
         beginStroke(state_, state_.currentLevel, "paint");
-        paintStep(state_.store.level(state_.currentLevel), canvas.selectedCode(), targetCell(canvas),
-                  PaintMode::Press, PictureWidths::of(state_.tiles));
+        pencilPaint(PaintMode::Press);
     }
+}
+
+void EditorForm::pencilPaint(PaintMode mode) {
+    LevelCanvasState& canvas = state_.canvas;
+    EditorLevel& level = state_.store.level(state_.currentLevel);
+    const int code = canvas.selectedCode();
+    const CellPosition target = targetCell(canvas);
+    const PictureWidths widths = PictureWidths::of(state_.tiles);
+    const std::vector<FootprintCell> footprint = paintFootprint(code, widths);
+    std::size_t inside = 0;
+    for (const FootprintCell& f : footprint) {
+        const int row = target.row + f.rowOffset, column = target.column + f.columnOffset;
+        inside += row >= 1 && row <= level.height && column >= 1 && column <= level.width ? 1 : 0;
+    }
+    // An object of several cells is painted whole: one that would reach past the level's edge is
+    // refused, and the stroke ends there (what it painted before stays, one step).
+    if (inside > 0 && inside < footprint.size()) {
+        canvas.leftHeld = false;
+        finishStroke(state_);
+        services_.showMessage(MessageIcon::Information,
+                              "The " + tileDescription(code) + " takes " + std::to_string(footprint.size()) +
+                                  " cells from column " + std::to_string(target.column) + ", row " +
+                                  std::to_string(target.row) + ", and some of them lie outside the level of " +
+                                  std::to_string(level.width) + " x " + std::to_string(level.height) +
+                                  " cells: objects are painted whole or not at all.",
+                              MessageButton::Ok);
+        return;
+    }
+    paintStep(level, code, target, mode, widths);
 }
 
 void EditorForm::mouseMove(int x, int y) {
@@ -125,10 +154,8 @@ void EditorForm::mouseMove(int x, int y) {
     if (x >= kLevelViewWidth || !state_.hasCurrentLevel()) return;
     if (canvas.leftHeld || canvas.rightHeld)
         beginStroke(state_, state_.currentLevel, canvas.leftHeld ? "paint" : "erase");
-    EditorLevel& level = state_.store.level(state_.currentLevel);
-    if (canvas.leftHeld)
-        paintStep(level, canvas.selectedCode(), targetCell(canvas), PaintMode::Drag, PictureWidths::of(state_.tiles));
-    if (canvas.rightHeld) eraseStep(level, targetCell(canvas));
+    if (canvas.leftHeld) pencilPaint(PaintMode::Drag);
+    if (canvas.rightHeld) eraseStep(state_.store.level(state_.currentLevel), targetCell(canvas));
 }
 
 void EditorForm::mouseUp(MouseButton button) {

@@ -176,6 +176,8 @@ private:
     // What the canvas marks over the current level: the start, the selection, the grid and the
     // rectangle being drawn.
     CanvasMarks canvasMarks() const;
+    // The pencil paints the selected code at the target cell, refusing an object it would cut.
+    void pencilPaint(PaintMode mode);
     // The area tools on the canvas: a press of `button` at the target cell, a move, a release.
     void toolPress(MouseButton button);
     void toolMove();
