@@ -44,6 +44,33 @@ std::string drawingProblem(const LevelCell& cell, const TileSetDrawing& tileSet)
 
 }  // namespace
 
+bool levelFitsGame(const LevelRecord& level, std::string& error) {
+    if (level.width < 1 || level.width > kMaxLevelSide || level.height < 1 || level.height > kMaxLevelSide) {
+        error = "the level is " + std::to_string(level.width) + " x " + std::to_string(level.height) +
+                " cells; a level is 1 to 100 cells wide and high";
+        return false;
+    }
+    if (level.cells.size() != static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height)) {
+        error = "the level's cells do not match its size";
+        return false;
+    }
+    const int col = level.startX / kCellSize;
+    const int row = level.startY / kCellSize;
+    if (level.startX < 0 || level.startY < 0 || col < 1 || col > level.width || row < 1 || row > level.height) {
+        error = "the player's start (" + std::to_string(level.startX) + ", " + std::to_string(level.startY) +
+                ") lies outside the level";
+        return false;
+    }
+    int enemies = 0;
+    for (const LevelCell& cell : level.cells) enemies += isEnemyTile(cell.tile);
+    if (enemies > kMaxLevelEnemies) {
+        error = "the level holds " + std::to_string(enemies) + " enemies; at most " +
+                std::to_string(kMaxLevelEnemies) + " fit";
+        return false;
+    }
+    return true;
+}
+
 std::vector<LevelWarning> checkLevel(const LevelRecord& level, const TileSetDrawing& tileSet) {
     std::vector<LevelWarning> out;
     const int width = level.width, height = level.height;

@@ -42,6 +42,13 @@ inline constexpr int kMaxInfotronsNeeded = 99;
 // A spark crushed anywhere bursts into at most nine infotrons: its cell and the eight around it.
 inline constexpr int kInfotronsPerSpark = 9;
 
+// Whether the game can play the level at all: a size of 1..100 by 1..100 with its cells, the
+// player's start inside the level and at most kMaxLevelEnemies enemies. False with the reason in
+// `error`, in the game's words. The game refuses such a level before play (and a level played
+// from the command line before its window opens); the editor asks the same before it starts the
+// game on a level.
+bool levelFitsGame(const LevelRecord& level, std::string& error);
+
 // The warnings for a level, in this order: its tile set not found; its start outside the level
 // or on a cell the player cannot walk into; no exit; fewer infotrons than it needs, even with
 // every spark burst; more enemies than the game takes; then each tile code (or pattern) the

@@ -131,6 +131,11 @@ public:
     // levels file in a temporary folder, and the game beside the editor plays it
     // (quillmoor --play FILE 1). The editor stays open and the file on disk is not touched.
     void playLevelCommand();
+    // A game started by playLevelCommand may have ended: each one that has and ended with an
+    // error is said in a box with what it wrote on its standard error (a game that refuses the
+    // level exits at once with its reason there). The window calls this when the play folder
+    // changes.
+    void checkPlayedGames();
 
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
@@ -227,6 +232,12 @@ private:
     Clipboard clipboard_;
     RecentFiles recent_;
     PlayFolder playFolder_;
+    // The games started and not yet seen to end: where their message and exit status go.
+    struct PlayedGame {
+        std::string errorPath;
+        std::string statusPath;
+    };
+    std::vector<PlayedGame> playedGames_;
     // A file was opened or saved: it goes first in the list of recent files.
     void rememberFile(const std::string& path);
 };

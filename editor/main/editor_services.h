@@ -57,10 +57,13 @@ public:
     virtual void levelsChanged() = 0;
     virtual void showImportDialog() = 0;
     virtual void showAboutBox() = 0;
-    // Starts a program with its arguments and lets it run on its own beside the editor; false,
-    // with `error` set, when it cannot be started.
+    // Starts a program with its arguments and lets it run on its own beside the editor (it goes
+    // on when the editor ends); false, with `error` set, when it cannot be started. Its standard
+    // error goes into the file `errorPath`; when it ends, its exit status is written as a decimal
+    // number into the file `statusPath` (made whole at once), and the window then calls
+    // EditorForm::checkPlayedGames.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                              std::string& error) = 0;
+                              const std::string& errorPath, const std::string& statusPath, std::string& error) = 0;
     // The list of recent files kept between runs of the editor.
     virtual std::vector<std::string> loadRecentFiles() = 0;
     virtual void saveRecentFiles(const std::vector<std::string>& paths) = 0;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -184,16 +186,32 @@ void MainWindow::fillRecentMenu(QMenu* menu) {
     menu->addAction("&Clear list", this, [this] { form_.clearRecentFilesCommand(); })->setEnabled(!paths.empty());
 }
 
+// The program runs under a shell that sends its standard error to a file and, when it ends,
+// writes its exit status beside it; the shell and the program go on when the editor ends.
 bool MainWindow::startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                              std::string& error) {
-    QProcess process;
-    process.setProgram(QFile::decodeName(program.c_str()));
-    QStringList list;
+                              const std::string& errorPath, const std::string& statusPath, std::string& error) {
+    static const char* const kWatch =
+        "err=$1; status=$2; shift 2\n"
+        "\"$@\" 2>\"$err\"\n"
+        "code=$?\n"
+        "{ echo \"$code\" >\"$status.part\" && mv -f \"$status.part\" \"$status\"; } 2>/dev/null\n";
+    QStringList list{"-c", kWatch, "quillmooreditor", QFile::decodeName(errorPath.c_str()),
+                     QFile::decodeName(statusPath.c_str()), QFile::decodeName(program.c_str())};
     for (const std::string& a : arguments) list << QFile::decodeName(a.c_str());
+    QProcess process;
+    process.setProgram("/bin/sh");
     process.setArguments(list);
-    if (process.startDetached()) return true;
-    error = process.errorString().toStdString();
-    return false;
+    if (!process.startDetached()) {
+        error = process.errorString().toStdString();
+        return false;
+    }
+    if (!playWatcher_) {
+        playWatcher_ = new QFileSystemWatcher(this);
+        connect(playWatcher_, &QFileSystemWatcher::directoryChanged, this, [this] { form_.checkPlayedGames(); });
+    }
+    const QString folder = QFileInfo(QFile::decodeName(statusPath.c_str())).absolutePath();
+    if (!playWatcher_->directories().contains(folder)) playWatcher_->addPath(folder);
+    return true;
 }
 
 bool MainWindow::settingsUsable() {

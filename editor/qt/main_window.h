@@ -8,6 +8,7 @@
 #include "editor/main/editor_form.h"
 #include "editor/main/editor_services.h"
 
+class QFileSystemWatcher;
 class QLabel;
 
 namespace qm {
@@ -63,7 +64,7 @@ public:
     void showAboutBox() override;
     void showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      std::string& error) override;
+                      const std::string& errorPath, const std::string& statusPath, std::string& error) override;
     std::vector<std::string> loadRecentFiles() override;
     void saveRecentFiles(const std::vector<std::string>& paths) override;
 
@@ -103,6 +104,7 @@ private:
     QLabel* statusLevel_ = nullptr;
     QLabel* statusTile_ = nullptr;
     QLabel* statusFile_ = nullptr;
+    QFileSystemWatcher* playWatcher_ = nullptr;  // the folders the games write their ends into
     QTimer timer_;
     QElapsedTimer clock_;
     bool active_ = true;

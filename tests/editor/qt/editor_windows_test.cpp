@@ -386,6 +386,35 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // A game that exits at once with an error is never silent: its message comes in a box.
+    void f5SaysWhatAGameThatEndsWithAnErrorSays() {
+        QTemporaryDir folder;
+        for (const char* name : {"editor.dxg", "computer.dxg"})
+            QVERIFY(QFile::copy(QString::fromStdString(binFolder() + name), folder.filePath(name)));
+        {
+            QFile game(folder.filePath("quillmoor"));
+            QVERIFY(game.open(QIODevice::WriteOnly));
+            game.write("#!/bin/sh\necho \"Quillmoor: $2: level $3: no such tile set\" >&2\nexit 1\n");
+            game.close();
+            game.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(folder.path().toStdString() + "/", error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        makeActive(window);
+        QString boxText;
+        whenModal<QMessageBox>([&boxText](QMessageBox* box) {
+            boxText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(&window, Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), 20000);
+        QVERIFY2(boxText.startsWith("The game ended with an error:\nQuillmoor: /"), qPrintable(boxText));
+        QVERIFY2(boxText.endsWith("/level-1.lev: level 1: no such tile set"), qPrintable(boxText));
+    }
+
     // Frames tick after input and stop once a frame changes nothing; no repaint while idle.
     void anIdleEditorTicksNoFrames() {
         MainWindow window;
