@@ -284,6 +284,8 @@ void MainWindow::buildViewMenu() {
             return;
         }
         overview_->picture()->refresh();
+        overview_->adjustSize();
+        placeBeside(*overview_, *this, canvasOnScreen());
         overview_->show();
         overview_->raise();
     });
@@ -453,7 +455,25 @@ void MainWindow::showAboutBox() {
 }
 
 void MainWindow::showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) {
+    const bool shown = check_->isVisible();
     check_->showReport(heading, lines);
+    // Beside the canvas, where it covers none of the cells its warnings point at; left where the
+    // builder moved it while it stays open.
+    if (!shown) {
+        check_->adjustSize();
+        placeBeside(*check_, *this, canvasOnScreen());
+    }
+}
+
+QRect MainWindow::canvasOnScreen() const {
+    return QRect(canvas_->mapToGlobal(QPoint(0, 0)), canvas_->size());
+}
+
+QRect MainWindow::selectedCellOnScreen() const {
+    const EditorState& state = form_.state();
+    if (!state.selection || state.selection->level != state.currentLevel) return {};
+    const PixelRect cell = cellRect(state.canvas, state.selection->area.firstRow, state.selection->area.firstColumn);
+    return QRect(canvas_->mapToGlobal(QPoint(cell.x, cell.y)), QSize(cell.w, cell.h));
 }
 
 // A frame: the canvas is repainted only when the form drew something new; after a frame that

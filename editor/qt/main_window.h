@@ -43,6 +43,9 @@ public:
     // Frames are ticking: something may still change on the canvas (after input, or while the
     // view scrolls). An idle editor ticks no frames.
     bool framesTicking() const { return timer_.isActive(); }
+    // The canvas, and the first cell selected on it, in the screen's coordinates.
+    QRect canvasOnScreen() const;
+    QRect selectedCellOnScreen() const;
     // Why the editor's settings file was not used, for a box once the window shows; "" when it was.
     const std::string& settingsProblem() const { return settingsProblem_; }
 

@@ -30,6 +30,7 @@
 #include "editor/qt/overview_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/window_placement.h"
 
 namespace qm {
 
@@ -352,6 +353,35 @@ private slots:
                           check->list()->visualItemRect(check->list()->item(0)).center());
         QVERIFY(window.form().state().selection.has_value());
         QCOMPARE(window.form().state().selection->area, (CellArea{2, 2, 2, 2}));
+        // The window does not cover the cell it shows (the screen has no room beside the editor).
+        QVERIFY(!window.selectedCellOnScreen().isEmpty());
+        QVERIFY(!check->frameGeometry().intersects(window.selectedCellOnScreen()));
+    }
+
+    // The overview and check windows go beside the main window where the screen has room, and
+    // otherwise where they cover least of what must stay in sight.
+    void windowsBesideTheMainWindow() {
+        const QRect screen(0, 0, 1920, 1080);
+        const QSize size(400, 300);
+        struct Case {
+            QRect main;
+            QRect keepClear;
+            QPoint expected;
+        };
+        const Case cases[] = {
+            {QRect(100, 100, 800, 560), QRect(), QPoint(908, 100)},           // right
+            {QRect(1000, 100, 800, 560), QRect(), QPoint(592, 100)},          // left
+            {QRect(100, 100, 1700, 560), QRect(), QPoint(100, 668)},          // below
+            {QRect(100, 600, 1700, 470), QRect(), QPoint(100, 292)},          // above
+            // The editor fills the screen: over the part of the canvas away from the cell.
+            {QRect(0, 0, 1920, 1080), QRect(1600, 100, 40, 40), QPoint(0, 0)},
+            {QRect(0, 0, 1920, 1080), QRect(100, 100, 40, 40), QPoint(1520, 0)},
+        };
+        for (const Case& c : cases) {
+            const QPoint placed = besideMainWindow(size, c.main, screen, c.keepClear);
+            QCOMPARE(placed, c.expected);
+            QVERIFY(screen.contains(QRect(placed, size)));
+        }
     }
 
     void f5PlaysTheLevelInTheGameBesideTheEditor() {
