@@ -1,6 +1,7 @@
 // The editor's main window logic: start-up, frame handler, focus caption, keys, the mouse on the canvas and what the canvas marks.
 #include "editor/main/editor_form.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "editor/main/level_objects.h"
@@ -73,7 +74,10 @@ bool EditorForm::timerTick(int lag) {
     key.width = level.width;
     key.height = level.height;
     if (drawnKey_ == key && drawnCells_ == level.grid) return false;
-    drawLevelCanvas(state_.canvas, surface_, level, state_.tiles, state_.interface, key.pointer, key.marks);
+    if (state_.canvas.zoom != 1.0 && (zoomed_.zoom != state_.canvas.zoom || zoomed_.source != key.tiles ||
+                                      zoomed_.sourceCount != key.tileCount))
+        zoomed_ = zoomPictures(state_.tiles, state_.interface, state_.canvas.zoom);
+    drawLevelCanvas(state_.canvas, surface_, level, state_.tiles, state_.interface, key.pointer, key.marks, &zoomed_);
     drawnKey_ = key;
     drawnCells_ = level.grid;
     return true;
@@ -88,6 +92,7 @@ void EditorForm::timerDeactivate() {
 }
 
 void EditorForm::keyDown(Key key, Modifiers mods) {
+    if (key == Key::Space) spaceHeld_ = true;
     if (key == Key::Escape) {
         exitCommand();
     } else if (key == Key::Enter && mods.alt) {
@@ -98,6 +103,12 @@ void EditorForm::keyDown(Key key, Modifiers mods) {
 void EditorForm::mouseDown(MouseButton button, int x, int y) {
     if (!state_.fileOpen) return;
     LevelCanvasState& canvas = state_.canvas;
+    // A drag that moves the view: the middle button, or the left one with Space held.
+    if (x < kLevelViewWidth && !pan_ && !canvas.leftHeld && !canvas.rightHeld &&
+        (button == MouseButton::Middle || (button == MouseButton::Left && spaceHeld_))) {
+        pan_ = PanDrag{button, x, y, canvas.scrollX, canvas.scrollY};
+        return;
+    }
     if (button == MouseButton::Left) canvas.leftHeld = true;
     if (button == MouseButton::Right) canvas.rightHeld = true;
     if (x > kLevelViewWidth) pressPalette(canvas, x, y);
@@ -147,6 +158,13 @@ void EditorForm::mouseMove(int x, int y) {
     canvas.mouseX = x;
     canvas.mouseY = y;
     canvas.pointerInside = x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
+    if (pan_) {
+        pan_->moved = pan_->moved || std::abs(x - pan_->x) + std::abs(y - pan_->y) > 3;
+        canvas.scrollX = pan_->scrollX - (x - pan_->x) / canvas.zoom;
+        canvas.scrollY = pan_->scrollY - (y - pan_->y) / canvas.zoom;
+        if (state_.hasCurrentLevel()) keepViewInLevel(canvas, state_.store.level(state_.currentLevel));
+        return;
+    }
     if (state_.tool != AreaTool::Pencil) {
         if (state_.hasCurrentLevel()) toolMove();
         return;
@@ -159,6 +177,12 @@ void EditorForm::mouseMove(int x, int y) {
 }
 
 void EditorForm::mouseUp(MouseButton button) {
+    if (pan_ && pan_->button == button) {
+        const bool click = !pan_->moved;
+        pan_.reset();
+        if (click && button == MouseButton::Middle && state_.fileOpen) pickTileCommand();
+        return;
+    }
     if (button == MouseButton::Left) state_.canvas.leftHeld = false;
     if (button == MouseButton::Right) state_.canvas.rightHeld = false;
     if (state_.fileOpen && state_.hasCurrentLevel()) toolRelease(button);

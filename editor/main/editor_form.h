@@ -11,6 +11,7 @@
 #include "editor/main/editor_services.h"
 #include "editor/main/editor_state.h"
 #include "editor/main/level_checking.h"
+#include "editor/main/level_resize.h"
 #include "editor/main/recent_files.h"
 #include "editor/main/test_play.h"
 #include "platform/frame_timer.h"
@@ -19,7 +20,7 @@
 
 namespace qm {
 
-enum class MouseButton { Left, Right, Other };
+enum class MouseButton { Left, Right, Middle, Other };
 
 class EditorForm {
 public:
@@ -68,6 +69,23 @@ public:
     void mouseMove(int x, int y);
     void mouseUp(MouseButton button);
     void mouseLeave();
+    // The wheel over the canvas at (x, y), `steps` notches (positive away from the user): it
+    // scrolls the view up and down, sideways with Shift, and zooms about the pointer with Ctrl.
+    void mouseWheel(int x, int y, double steps, Modifiers mods);
+    // Space held: a drag with the left button moves the view instead of painting.
+    void keyUp(Key key);
+
+    // The tile picker (middle click, or Tools, Pick tile): the tile under the pointer, at the cell
+    // the pencil would paint (the object a cell is part of), becomes the pencil's tile.
+    void pickTileCommand();
+    // View, Zoom in (Ctrl++), Zoom out (Ctrl+-), Actual size (Ctrl+0): the steps of kZoomSteps,
+    // about the pointer while it is over the level, else about the view's middle.
+    void zoomInCommand();
+    void zoomOutCommand();
+    void zoomResetCommand();
+    // Tools, Resize level: the current level gets `width` x `height` cells, its cells anchored at
+    // one of nine places, as one step of the history; a refusal is said in a box.
+    void resizeLevelCommand(int width, int height, ResizeAnchor anchor);
 
     // The menu commands.
     void newCommand();
@@ -181,6 +199,10 @@ private:
     // What the canvas marks over the current level: the start, the selection, the grid and the
     // rectangle being drawn.
     CanvasMarks canvasMarks() const;
+    // Zooms to `zoom` about canvas pixel (x, y).
+    void zoomTo(double zoom, int x, int y);
+    // The point zooms by the keys keep still: the pointer over the level, else the view's middle.
+    std::pair<int, int> zoomCentre() const;
     // The pencil paints the selected code at the target cell, refusing an object it would cut.
     void pencilPaint(PaintMode mode);
     // The area tools on the canvas: a press of `button` at the target cell, a move, a release.
@@ -238,6 +260,18 @@ private:
         std::string statusPath;
     };
     std::vector<PlayedGame> playedGames_;
+    // The tile set scaled for the view's zoom, made when the zoom or the tile set changes.
+    ZoomedPictures zoomed_;
+    // A drag that moves the view (the middle button, or the left with Space held): where it
+    // started and the scroll then; a middle press that does not move picks the tile instead.
+    struct PanDrag {
+        MouseButton button;
+        int x, y;
+        double scrollX, scrollY;
+        bool moved = false;
+    };
+    std::optional<PanDrag> pan_;
+    bool spaceHeld_ = false;
     // A file was opened or saved: it goes first in the list of recent files.
     void rememberFile(const std::string& path);
 };

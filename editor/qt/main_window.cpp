@@ -31,6 +31,7 @@
 #include "editor/qt/import_window.h"
 #include "editor/qt/level_check_window.h"
 #include "editor/qt/overview_window.h"
+#include "editor/qt/resize_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/qt_text.h"
 #include "editor/qt/window_placement.h"
@@ -110,6 +111,7 @@ MainWindow::MainWindow() : form_(*this) {
     import_ = new ImportWindow(form_, this);
     check_ = new LevelCheckWindow(form_, this);
     overview_ = new OverviewWindow(form_, this);
+    resize_ = new ResizeWindow(form_, this);
     buildMenus();
 
     timer_.setTimerType(Qt::PreciseTimer);
@@ -290,6 +292,11 @@ void MainWindow::buildViewMenu() {
         overview_->raise();
     });
     connect(overview_, &QDialog::finished, overview, [overview] { overview->setChecked(false); });
+    view->addSeparator();
+    QAction* zoomIn = view->addAction("Zoom &in", this, [this] { form_.zoomInCommand(); });
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    view->addAction("Zoom &out", QKeySequence(Qt::CTRL | Qt::Key_Minus), this, [this] { form_.zoomOutCommand(); });
+    view->addAction("&Actual size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { form_.zoomResetCommand(); });
 }
 
 void MainWindow::updateStatusLine() {
@@ -323,6 +330,9 @@ void MainWindow::buildToolsMenu() {
         action->setChecked(t.tool == AreaTool::Pencil);
         group->addAction(action);
     }
+    tools->addSeparator();
+    tools->addAction("P&ick tile", QKeySequence(Qt::Key_I), this, [this] { form_.pickTileCommand(); });
+    tools->addAction("Resi&ze level...", this, [this] { resize_->run(); });
     tools->addSeparator();
     tools->addAction("&Check level", QKeySequence(Qt::CTRL | Qt::Key_K), this, [this] { form_.checkLevelCommand(); });
     tools->addAction("Play this &level", QKeySequence(Qt::Key_F5), this, [this] { form_.playLevelCommand(); });
@@ -499,6 +509,10 @@ void MainWindow::applicationStateChanged(Qt::ApplicationState state) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     form_.keyDown(keyOf(event), modifiersOf(event));
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) form_.keyUp(keyOf(event));
 }
 
 }  // namespace qm

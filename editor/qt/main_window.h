@@ -19,6 +19,7 @@ class CreateNewWindow;
 class ImportWindow;
 class LevelCheckWindow;
 class OverviewWindow;
+class ResizeWindow;
 class LevelsWindow;
 
 class MainWindow : public QMainWindow, public EditorServices {
@@ -40,6 +41,7 @@ public:
     ImportWindow* importWindow() const { return import_; }
     LevelCheckWindow* levelCheckWindow() const { return check_; }
     OverviewWindow* overviewWindow() const { return overview_; }
+    ResizeWindow* resizeWindow() const { return resize_; }
     // Frames are ticking: something may still change on the canvas (after input, or while the
     // view scrolls). An idle editor ticks no frames.
     bool framesTicking() const { return timer_.isActive(); }
@@ -75,6 +77,7 @@ protected:
     // Any input to the application may change what the canvas shows: frames tick again.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -103,6 +106,7 @@ private:
     ImportWindow* import_ = nullptr;
     LevelCheckWindow* check_ = nullptr;
     OverviewWindow* overview_ = nullptr;
+    ResizeWindow* resize_ = nullptr;
     QLabel* statusPlace_ = nullptr;
     QLabel* statusLevel_ = nullptr;
     QLabel* statusTile_ = nullptr;
