@@ -89,6 +89,8 @@ void EditorForm::timerActivate() {
 
 void EditorForm::timerDeactivate() {
     services_.setCaption(std::string(kAppTitle) + " [Pause]");
+    // Space let go in another window is never seen here.
+    spaceHeld_ = false;
 }
 
 void EditorForm::keyDown(Key key, Modifiers mods) {
