@@ -1,8 +1,10 @@
 // The editor's main window logic: start-up, frame handler, focus caption, keys, the mouse on the canvas and what the canvas marks.
 #include "editor/main/editor_form.h"
 
+#include <cstdlib>
 #include <utility>
 
+#include "editor/main/level_objects.h"
 #include "editor/main/mouse_editing.h"
 #include "editor/main/store_edits.h"
 #include "levelsfile/tile_names.h"
@@ -50,15 +52,35 @@ void EditorForm::setFileClosed() {
     setPointerHidden(false);
 }
 
-void EditorForm::timerTick(int lag) {
-    if (state_.fileOpen && state_.hasCurrentLevel()) {
-        const EditorLevel& level = std::as_const(state_.store).level(state_.currentLevel);
-        levelCanvasFrame(state_.canvas, surface_, level, state_.tiles, state_.interface, lag, canvasMarks());
-    } else {
-        surface_.fill(0);
+bool EditorForm::timerTick(int lag) {
+    FrameKey key;
+    key.levelShown = state_.fileOpen && state_.hasCurrentLevel();
+    if (!key.levelShown) {
         // Nothing on the canvas draws a pointer: the system's comes back (a file without levels).
         setPointerHidden(false);
+        if (drawnKey_ == key) return false;
+        surface_.fill(0);
+        drawnKey_ = key;
+        drawnCells_.clear();
+        return true;
     }
+    const EditorLevel& level = std::as_const(state_.store).level(state_.currentLevel);
+    key.pointer = scrollLevelView(state_.canvas, level, lag);
+    key.currentLevel = state_.currentLevel;
+    key.canvas = state_.canvas;
+    key.marks = canvasMarks();
+    key.tiles = state_.tiles.items.data();
+    key.tileCount = state_.tiles.count();
+    key.width = level.width;
+    key.height = level.height;
+    if (drawnKey_ == key && drawnCells_ == level.grid) return false;
+    if (state_.canvas.zoom != 1.0 && (zoomed_.zoom != state_.canvas.zoom || zoomed_.source != key.tiles ||
+                                      zoomed_.sourceCount != key.tileCount))
+        zoomed_ = zoomPictures(state_.tiles, state_.interface, state_.canvas.zoom);
+    drawLevelCanvas(state_.canvas, surface_, level, state_.tiles, state_.interface, key.pointer, key.marks, &zoomed_);
+    drawnKey_ = key;
+    drawnCells_ = level.grid;
+    return true;
 }
 
 void EditorForm::timerActivate() {
@@ -67,9 +89,12 @@ void EditorForm::timerActivate() {
 
 void EditorForm::timerDeactivate() {
     services_.setCaption(std::string(kAppTitle) + " [Pause]");
+    // Space let go in another window is never seen here.
+    spaceHeld_ = false;
 }
 
 void EditorForm::keyDown(Key key, Modifiers mods) {
+    if (key == Key::Space) spaceHeld_ = true;
     if (key == Key::Escape) {
         exitCommand();
     } else if (key == Key::Enter && mods.alt) {
@@ -80,6 +105,12 @@ void EditorForm::keyDown(Key key, Modifiers mods) {
 void EditorForm::mouseDown(MouseButton button, int x, int y) {
     if (!state_.fileOpen) return;
     LevelCanvasState& canvas = state_.canvas;
+    // A drag that moves the view: the middle button, or the left one with Space held.
+    if (x < kLevelViewWidth && !pan_ && !canvas.leftHeld && !canvas.rightHeld &&
+        (button == MouseButton::Middle || (button == MouseButton::Left && spaceHeld_))) {
+        pan_ = PanDrag{button, x, y, canvas.scrollX, canvas.scrollY};
+        return;
+    }
     if (button == MouseButton::Left) canvas.leftHeld = true;
     if (button == MouseButton::Right) canvas.rightHeld = true;
     if (x > kLevelViewWidth) pressPalette(canvas, x, y);
@@ -90,9 +121,37 @@ void EditorForm::mouseDown(MouseButton button, int x, int y) {
     // The press position itself is not stored: the paint goes where the last move left the pointer.
     if (canvas.leftHeld && x < kLevelViewWidth && state_.hasCurrentLevel()) {
         beginStroke(state_, state_.currentLevel, "paint");
-        paintStep(state_.store.level(state_.currentLevel), canvas.selectedCode(), targetCell(canvas),
-                  PaintMode::Press, PictureWidths::of(state_.tiles));
+        pencilPaint(PaintMode::Press);
     }
+}
+
+void EditorForm::pencilPaint(PaintMode mode) {
+    LevelCanvasState& canvas = state_.canvas;
+    EditorLevel& level = state_.store.level(state_.currentLevel);
+    const int code = canvas.selectedCode();
+    const CellPosition target = targetCell(canvas);
+    const PictureWidths widths = PictureWidths::of(state_.tiles);
+    const std::vector<FootprintCell> footprint = paintFootprint(code, widths);
+    std::size_t inside = 0;
+    for (const FootprintCell& f : footprint) {
+        const int row = target.row + f.rowOffset, column = target.column + f.columnOffset;
+        inside += row >= 1 && row <= level.height && column >= 1 && column <= level.width ? 1 : 0;
+    }
+    // An object of several cells is painted whole: one that would reach past the level's edge is
+    // refused, and the stroke ends there (what it painted before stays, one step).
+    if (inside > 0 && inside < footprint.size()) {
+        canvas.leftHeld = false;
+        finishStroke(state_);
+        services_.showMessage(MessageIcon::Information,
+                              "The " + tileDescription(code) + " takes " + std::to_string(footprint.size()) +
+                                  " cells from column " + std::to_string(target.column) + ", row " +
+                                  std::to_string(target.row) + ", and some of them lie outside the level of " +
+                                  std::to_string(level.width) + " x " + std::to_string(level.height) +
+                                  " cells: objects are painted whole or not at all.",
+                              MessageButton::Ok);
+        return;
+    }
+    paintStep(level, code, target, mode, widths);
 }
 
 void EditorForm::mouseMove(int x, int y) {
@@ -101,6 +160,13 @@ void EditorForm::mouseMove(int x, int y) {
     canvas.mouseX = x;
     canvas.mouseY = y;
     canvas.pointerInside = x >= 0 && x < kCanvasWidth && y >= 0 && y < kCanvasHeight;
+    if (pan_) {
+        pan_->moved = pan_->moved || std::abs(x - pan_->x) + std::abs(y - pan_->y) > 3;
+        canvas.scrollX = pan_->scrollX - (x - pan_->x) / canvas.zoom;
+        canvas.scrollY = pan_->scrollY - (y - pan_->y) / canvas.zoom;
+        if (state_.hasCurrentLevel()) keepViewInLevel(canvas, state_.store.level(state_.currentLevel));
+        return;
+    }
     if (state_.tool != AreaTool::Pencil) {
         if (state_.hasCurrentLevel()) toolMove();
         return;
@@ -108,13 +174,17 @@ void EditorForm::mouseMove(int x, int y) {
     if (x >= kLevelViewWidth || !state_.hasCurrentLevel()) return;
     if (canvas.leftHeld || canvas.rightHeld)
         beginStroke(state_, state_.currentLevel, canvas.leftHeld ? "paint" : "erase");
-    EditorLevel& level = state_.store.level(state_.currentLevel);
-    if (canvas.leftHeld)
-        paintStep(level, canvas.selectedCode(), targetCell(canvas), PaintMode::Drag, PictureWidths::of(state_.tiles));
-    if (canvas.rightHeld) eraseStep(level, targetCell(canvas));
+    if (canvas.leftHeld) pencilPaint(PaintMode::Drag);
+    if (canvas.rightHeld) eraseStep(state_.store.level(state_.currentLevel), targetCell(canvas));
 }
 
 void EditorForm::mouseUp(MouseButton button) {
+    if (pan_ && pan_->button == button) {
+        const bool click = !pan_->moved;
+        pan_.reset();
+        if (click && button == MouseButton::Middle && state_.fileOpen) pickTileCommand();
+        return;
+    }
     if (button == MouseButton::Left) state_.canvas.leftHeld = false;
     if (button == MouseButton::Right) state_.canvas.rightHeld = false;
     if (state_.fileOpen && state_.hasCurrentLevel()) toolRelease(button);

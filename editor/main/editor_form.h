@@ -11,6 +11,7 @@
 #include "editor/main/editor_services.h"
 #include "editor/main/editor_state.h"
 #include "editor/main/level_checking.h"
+#include "editor/main/level_resize.h"
 #include "editor/main/recent_files.h"
 #include "editor/main/test_play.h"
 #include "platform/frame_timer.h"
@@ -19,7 +20,7 @@
 
 namespace qm {
 
-enum class MouseButton { Left, Right, Other };
+enum class MouseButton { Left, Right, Middle, Other };
 
 class EditorForm {
 public:
@@ -45,8 +46,11 @@ public:
     const std::string& programFolder() const { return state_.programFolder; }
 
     // The frame handler, given the milliseconds since the previous tick (at least 1): the canvas
-    // of the current level while a file is open, a black canvas otherwise.
-    void timerTick(int lag);
+    // of the current level while a file is open, a black canvas otherwise. The surface is drawn
+    // only when the frame would differ from the one drawn last (the view scrolled, the pointer
+    // moved, a cell or a mark changed, ...): true when it was drawn, false when nothing changed,
+    // so that the window need neither repaint nor keep ticking.
+    bool timerTick(int lag);
     bool timerEnabled() const { return timerEnabled_; }
     FrameTimer& frameTimer() { return frameTimer_; }
 
@@ -65,6 +69,23 @@ public:
     void mouseMove(int x, int y);
     void mouseUp(MouseButton button);
     void mouseLeave();
+    // The wheel over the canvas at (x, y), `steps` notches (positive away from the user): it
+    // scrolls the view up and down, sideways with Shift, and zooms about the pointer with Ctrl.
+    void mouseWheel(int x, int y, double steps, Modifiers mods);
+    // Space held: a drag with the left button moves the view instead of painting.
+    void keyUp(Key key);
+
+    // The tile picker (middle click, or Tools, Pick tile): the tile under the pointer, at the cell
+    // the pencil would paint (the object a cell is part of), becomes the pencil's tile.
+    void pickTileCommand();
+    // View, Zoom in (Ctrl++), Zoom out (Ctrl+-), Actual size (Ctrl+0): the steps of kZoomSteps,
+    // about the pointer while it is over the level, else about the view's middle.
+    void zoomInCommand();
+    void zoomOutCommand();
+    void zoomResetCommand();
+    // Tools, Resize level: the current level gets `width` x `height` cells, its cells anchored at
+    // one of nine places, as one step of the history; a refusal is said in a box.
+    void resizeLevelCommand(int width, int height, ResizeAnchor anchor);
 
     // The menu commands.
     void newCommand();
@@ -119,6 +140,8 @@ public:
     // File, Open recent: the files opened or saved last, most recent first. Opening one is Open
     // with that file chosen; one that cannot be opened any more leaves the list.
     const std::vector<std::string>& recentFiles() const { return recent_.paths(); }
+    // Reads the list as it is kept now: another editor may have changed it.
+    void reloadRecentFiles();
     void openRecentCommand(std::size_t index);
     void clearRecentFilesCommand();
 
@@ -126,6 +149,11 @@ public:
     // levels file in a temporary folder, and the game beside the editor plays it
     // (quillmoor --play FILE 1). The editor stays open and the file on disk is not touched.
     void playLevelCommand();
+    // A game started by playLevelCommand may have ended: each one that has and ended with an
+    // error is said in a box with what it wrote on its standard error (a game that refuses the
+    // level exits at once with its reason there). The window calls this when the play folder
+    // changes.
+    void checkPlayedGames();
 
     // Opens a levels file named at start-up, as Open does once a file is chosen.
     void openFile(const std::string& path);
@@ -171,6 +199,12 @@ private:
     // What the canvas marks over the current level: the start, the selection, the grid and the
     // rectangle being drawn.
     CanvasMarks canvasMarks() const;
+    // Zooms to `zoom` about canvas pixel (x, y).
+    void zoomTo(double zoom, int x, int y);
+    // The point zooms by the keys keep still: the pointer over the level, else the view's middle.
+    std::pair<int, int> zoomCentre() const;
+    // The pencil paints the selected code at the target cell, refusing an object it would cut.
+    void pencilPaint(PaintMode mode);
     // The area tools on the canvas: a press of `button` at the target cell, a move, a release.
     void toolPress(MouseButton button);
     void toolMove();
@@ -180,6 +214,23 @@ private:
     void runAreaTool(const std::string& name, Tool&& tool);
     // The cells selected in the current level, if any.
     std::optional<CellArea> currentSelection() const;
+
+    // Everything a canvas frame is drawn from, to tell whether a frame would change the picture.
+    struct FrameKey {
+        bool levelShown = false;
+        int currentLevel = 0;
+        LevelCanvasState canvas;
+        PointerKind pointer = PointerKind::Away;
+        CanvasMarks marks;
+        const PictureItem* tiles = nullptr;  // the tile set's pictures, as loaded
+        int tileCount = 0;
+        int width = 0;
+        int height = 0;
+        friend bool operator==(const FrameKey&, const FrameKey&) = default;
+    };
+    // The frame drawn last and the cells it showed; none before the first frame.
+    std::optional<FrameKey> drawnKey_;
+    std::vector<LevelCell> drawnCells_;
 
     EditorServices& services_;
     EditorState state_;
@@ -203,6 +254,24 @@ private:
     Clipboard clipboard_;
     RecentFiles recent_;
     PlayFolder playFolder_;
+    // The games started and not yet seen to end: where their message and exit status go.
+    struct PlayedGame {
+        std::string errorPath;
+        std::string statusPath;
+    };
+    std::vector<PlayedGame> playedGames_;
+    // The tile set scaled for the view's zoom, made when the zoom or the tile set changes.
+    ZoomedPictures zoomed_;
+    // A drag that moves the view (the middle button, or the left with Space held): where it
+    // started and the scroll then; a middle press that does not move picks the tile instead.
+    struct PanDrag {
+        MouseButton button;
+        int x, y;
+        double scrollX, scrollY;
+        bool moved = false;
+    };
+    std::optional<PanDrag> pan_;
+    bool spaceHeld_ = false;
     // A file was opened or saved: it goes first in the list of recent files.
     void rememberFile(const std::string& path);
 };

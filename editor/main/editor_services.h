@@ -35,6 +35,8 @@ public:
     virtual void showMessage(MessageIcon icon, const std::string& text, MessageButton button) = 0;
     // Starts or stops the frame timer that calls EditorForm::timerTick.
     virtual void setTimerRunning(bool running) = 0;
+    // The canvas's surface was drawn outside a frame of the timer: the window shows it now.
+    virtual void canvasChanged() = 0;
     // Hides the system pointer over the canvas (the editor draws its own) or brings the arrow back.
     virtual void setCanvasPointerHidden(bool hidden) = 0;
 
@@ -55,10 +57,13 @@ public:
     virtual void levelsChanged() = 0;
     virtual void showImportDialog() = 0;
     virtual void showAboutBox() = 0;
-    // Starts a program with its arguments and lets it run on its own beside the editor; false,
-    // with `error` set, when it cannot be started.
+    // Starts a program with its arguments and lets it run on its own beside the editor (it goes
+    // on when the editor ends); false, with `error` set, when it cannot be started. Its standard
+    // error goes into the file `errorPath`; when it ends, its exit status is written as a decimal
+    // number into the file `statusPath` (made whole at once), and the window then calls
+    // EditorForm::checkPlayedGames.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                              std::string& error) = 0;
+                              const std::string& errorPath, const std::string& statusPath, std::string& error) = 0;
     // The list of recent files kept between runs of the editor.
     virtual std::vector<std::string> loadRecentFiles() = 0;
     virtual void saveRecentFiles(const std::vector<std::string>& paths) = 0;

@@ -99,7 +99,14 @@ bool EditorForm::readIntoStore(const std::string& path) {
     return true;
 }
 
+void EditorForm::reloadRecentFiles() {
+    recent_.set(services_.loadRecentFiles());
+}
+
+// The list is read afresh before each change, so that another editor's files, added since this
+// one read it, stay in it.
 void EditorForm::rememberFile(const std::string& path) {
+    reloadRecentFiles();
     recent_.add(path);
     services_.saveRecentFiles(recent_.paths());
 }
@@ -111,6 +118,7 @@ void EditorForm::openRecentCommand(std::size_t index) {
     resetEditingState(state_);
     openFile(path);
     if (!state_.fileOpen) {
+        reloadRecentFiles();
         recent_.remove(path);
         services_.saveRecentFiles(recent_.paths());
     }
@@ -195,7 +203,11 @@ void EditorForm::closeCommand() {
     if (!confirmDiscard()) return;
     setTimer(false);
     setFileClosed();
+    // The canvas is empty at once; no frame comes to show it while the timer is stopped.
     surface_.fill(0);
+    drawnKey_ = FrameKey{};
+    drawnCells_.clear();
+    services_.canvasChanged();
     // The levels dialog works on the open file; it goes with it.
     services_.hideLevelsDialog();
 }

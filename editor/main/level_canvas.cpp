@@ -31,13 +31,17 @@ void drawPalette(Surface& canvas, const LevelCanvasState& state, const PictureLi
 }
 
 void drawPointer(Surface& canvas, const LevelCanvasState& state, PointerKind kind, const PictureList& tiles,
-                 const PictureList& interface) {
+                 const PictureList& interface, const ZoomedPictures* zoomed) {
     const int x = state.mouseX, y = state.mouseY;
     switch (kind) {
     case PointerKind::None:
         if (x < kLevelViewWidth) {
-            if (const PictureItem* selected = tiles.at(state.selectedCode())) canvas.draw(*selected, 0, x, y);
-            drawNamed(canvas, interface, "mousex", x, y);
+            const PictureList& shown = zoomed ? zoomed->tiles : tiles;
+            if (const PictureItem* selected = shown.at(state.selectedCode())) canvas.draw(*selected, 0, x, y);
+            if (zoomed)
+                canvas.draw(zoomed->frame, 0, x, y);
+            else
+                drawNamed(canvas, interface, "mousex", x, y);
         }
         break;
     case PointerKind::Up: drawNamed(canvas, interface, "mouseup", x, y); break;
@@ -58,24 +62,48 @@ void frameRect(Surface& canvas, PixelRect r, int thickness, Color colour) {
 
 PixelRect areaRect(const LevelCanvasState& state, const CellArea& area) {
     const PixelRect first = cellRect(state, area.firstRow, area.firstColumn);
-    return {first.x, first.y, area.columns() * kCellSize, area.rows() * kCellSize};
+    return {first.x, first.y, area.columns() * first.w, area.rows() * first.h};
+}
+
+// The cells in view at a zoom other than 1, in two passes as at 1, with the scaled pictures.
+void drawZoomedCells(Surface& canvas, const LevelCanvasState& state, const EditorLevel& level,
+                     const PictureList& tiles) {
+    const int size = zoomedCellSize(state);
+    // Only the cells that touch the view, with a margin for pictures larger than their cell.
+    const int firstColumn = std::max(1, int(std::floor(state.scrollX / kCellSize)) - 1);
+    const int firstRow = std::max(1, int(std::floor(state.scrollY / kCellSize)) - 1);
+    const int lastColumn = std::min(level.width, firstColumn + kLevelViewWidth / size + 4);
+    const int lastRow = std::min(level.height, firstRow + kLevelViewHeight / size + 4);
+    for (const bool onTop : {false, true}) {
+        for (int r = firstRow; r <= lastRow; ++r) {
+            for (int c = firstColumn; c <= lastColumn; ++c) {
+                const LevelCell& cell = level.cell(r, c);
+                if ((cell.layer == kLayerOnTop) != onTop || cell.tile == tile::kBackdrop) continue;
+                const PictureItem* item = tiles.at(cell.tile);
+                if (!item || cell.pattern < 0 || cell.pattern >= item->patternCount()) continue;
+                const PixelRect at = cellRect(state, r, c);
+                canvas.draw(*item, cell.pattern, at.x - item->skipWidth, at.y - item->skipHeight);
+            }
+        }
+    }
 }
 
 void drawMarks(Surface& canvas, const LevelCanvasState& state, const EditorLevel& level, const CanvasMarks& marks) {
     if (marks.gridLines) {
+        const int size = zoomedCellSize(state);
         for (int c = 1; c < level.width; ++c) {
             const PixelRect cell = cellRect(state, 1, c + 1);
-            canvas.fillRect(cell.x, cell.y, 1, level.height * kCellSize, kGridLineColour);
+            canvas.fillRect(cell.x, cell.y, 1, level.height * size, kGridLineColour);
         }
         for (int r = 1; r < level.height; ++r) {
             const PixelRect cell = cellRect(state, r + 1, 1);
-            canvas.fillRect(cell.x, cell.y, level.width * kCellSize, 1, kGridLineColour);
+            canvas.fillRect(cell.x, cell.y, level.width * size, 1, kGridLineColour);
         }
     }
     if (marks.start) {
         // Four corner marks, so the tile in the cell stays in sight.
         const PixelRect r = areaRect(state, *marks.start);
-        constexpr int kArm = 12, kThick = 3;
+        const int kArm = std::max(3, 12 * zoomedCellSize(state) / kCellSize), kThick = std::min(3, kArm);
         for (const auto& [x, y, dx, dy] : {std::array{r.x, r.y, 1, 1}, std::array{r.x + r.w - 1, r.y, -1, 1},
                                            std::array{r.x, r.y + r.h - 1, 1, -1},
                                            std::array{r.x + r.w - 1, r.y + r.h - 1, -1, -1}}) {
@@ -89,23 +117,90 @@ void drawMarks(Surface& canvas, const LevelCanvasState& state, const EditorLevel
 
 }  // namespace
 
+int zoomedCellSize(const LevelCanvasState& state) {
+    return std::max(1, int(std::lround(kCellSize * state.zoom)));
+}
+
 PixelRect cellRect(const LevelCanvasState& state, int row, int column) {
-    return {int(std::trunc((column - 1) * double(kCellSize) - state.scrollX)),
-            int(std::trunc((row - 1) * double(kCellSize) - state.scrollY)), kCellSize, kCellSize};
+    if (state.zoom == 1.0)
+        return {int(std::trunc((column - 1) * double(kCellSize) - state.scrollX)),
+                int(std::trunc((row - 1) * double(kCellSize) - state.scrollY)), kCellSize, kCellSize};
+    // Rounded down the same way on both sides of the view's edge, so cells lie edge to edge.
+    const int size = zoomedCellSize(state);
+    return {int(std::floor(-state.scrollX * state.zoom)) + (column - 1) * size,
+            int(std::floor(-state.scrollY * state.zoom)) + (row - 1) * size, size, size};
+}
+
+void keepViewInLevel(LevelCanvasState& s, const EditorLevel& level) {
+    if (s.scrollY < 0) s.scrollY = 0;
+    if (s.scrollX < 0) s.scrollX = 0;
+    const double maxY = double(level.height) * kCellSize - kLevelViewHeight / s.zoom;
+    const double maxX = double(level.width) * kCellSize - kLevelViewWidth / s.zoom;
+    if (s.scrollY > maxY) s.scrollY = maxY;
+    if (s.scrollX > maxX) s.scrollX = maxX;
 }
 
 void centreViewOn(LevelCanvasState& state, const EditorLevel& level, int row, int column) {
-    state.scrollX = (column - 1) * double(kCellSize) + kCellSize / 2 - kLevelViewWidth / 2;
-    state.scrollY = (row - 1) * double(kCellSize) + kCellSize / 2 - kLevelViewHeight / 2;
-    // The bounds the frames keep, lower ones first.
-    state.scrollX = std::min(std::max(state.scrollX, 0.0), double(level.width) * kCellSize - kLevelViewWidth);
-    state.scrollY = std::min(std::max(state.scrollY, 0.0), double(level.height) * kCellSize - kLevelViewHeight);
+    state.scrollX = (column - 1) * double(kCellSize) + kCellSize / 2 - kLevelViewWidth / 2 / state.zoom;
+    state.scrollY = (row - 1) * double(kCellSize) + kCellSize / 2 - kLevelViewHeight / 2 / state.zoom;
+    keepViewInLevel(state, level);
+}
+
+void zoomViewAt(LevelCanvasState& state, const EditorLevel& level, double zoom, int x, int y) {
+    const double levelX = state.scrollX + x / state.zoom, levelY = state.scrollY + y / state.zoom;
+    state.zoom = zoom;
+    state.scrollX = levelX - x / zoom;
+    state.scrollY = levelY - y / zoom;
+    keepViewInLevel(state, level);
+}
+
+PictureItem scalePicture(const PictureItem& item, double zoom) {
+    PictureItem out;
+    out.name = item.name;
+    out.transparent = item.transparent;
+    const int columns = item.patternColumns(), rows = item.patternRows();
+    out.patternWidth = std::max(1, int(std::lround(item.patternWidth * zoom)));
+    out.patternHeight = std::max(1, int(std::lround(item.patternHeight * zoom)));
+    out.width = out.patternWidth * columns;
+    out.height = out.patternHeight * rows;
+    out.skipWidth = int(std::lround(item.skipWidth * zoom));
+    out.skipHeight = int(std::lround(item.skipHeight * zoom));
+    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height));
+    // Each pixel takes the source pixel it covers, within its own pattern, so no pattern borrows
+    // from its neighbour.
+    for (int y = 0; y < out.height; ++y) {
+        const int row = y / out.patternHeight, inY = y % out.patternHeight;
+        const int sy = row * item.patternHeight + inY * item.patternHeight / out.patternHeight;
+        for (int x = 0; x < out.width; ++x) {
+            const int column = x / out.patternWidth, inX = x % out.patternWidth;
+            const int sx = column * item.patternWidth + inX * item.patternWidth / out.patternWidth;
+            out.pixels[std::size_t(y) * std::size_t(out.width) + std::size_t(x)] =
+                item.pixels[std::size_t(sy) * std::size_t(item.width) + std::size_t(sx)];
+        }
+    }
+    return out;
+}
+
+ZoomedPictures zoomPictures(const PictureList& tiles, const PictureList& interface, double zoom) {
+    ZoomedPictures out;
+    out.zoom = zoom;
+    out.source = tiles.items.data();
+    out.sourceCount = tiles.count();
+    for (int i = 0; i < tiles.count(); ++i) {
+        const PictureItem& item = tiles.items[std::size_t(i)];
+        const bool whole = item.patternColumns() > 0 && item.patternRows() > 0 &&
+                           item.pixels.size() == std::size_t(item.width) * std::size_t(item.height);
+        out.tiles.items.push_back(i == tile::kBackdrop || !whole ? PictureItem{} : scalePicture(item, zoom));
+    }
+    if (const PictureItem* frame = interface.find("mousex")) out.frame = scalePicture(*frame, zoom);
+    return out;
 }
 
 PointerKind scrollLevelView(LevelCanvasState& s, const EditorLevel& level, int lag) {
     PointerKind kind = PointerKind::Away;
     if (s.pointerInside) {
-        const double step = kScrollPerMs * lag;
+        // As many screen pixels a millisecond at any zoom.
+        const double step = kScrollPerMs * lag / s.zoom;
         kind = PointerKind::None;
         if (s.mouseY > kCanvasBottom - kEdge) {
             s.scrollY += step;
@@ -128,8 +223,8 @@ PointerKind scrollLevelView(LevelCanvasState& s, const EditorLevel& level, int l
     if (s.mouseY > kCanvasBottom) s.mouseY = kCanvasBottom;
     // After the lower bounds: for a level smaller than the view these are negative, which puts it
     // against the bottom and right edges.
-    const double maxY = double(level.height) * kCellSize - kLevelViewHeight;
-    const double maxX = double(level.width) * kCellSize - kLevelViewWidth;
+    const double maxY = double(level.height) * kCellSize - kLevelViewHeight / s.zoom;
+    const double maxX = double(level.width) * kCellSize - kLevelViewWidth / s.zoom;
     if (s.scrollY > maxY) s.scrollY = maxY;
     if (s.scrollX > maxX) s.scrollX = maxX;
     return kind;
@@ -138,10 +233,19 @@ PointerKind scrollLevelView(LevelCanvasState& s, const EditorLevel& level, int l
 void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
                       const PictureList& interface, int lag, const CanvasMarks& marks) {
     const PointerKind pointer = scrollLevelView(state, level, lag);
+    drawLevelCanvas(state, canvas, level, tiles, interface, pointer, marks);
+}
+
+void drawLevelCanvas(const LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
+                     const PictureList& interface, PointerKind pointer, const CanvasMarks& marks,
+                     const ZoomedPictures* zoomed) {
+    if (state.zoom == 1.0 || (zoomed && zoomed->zoom != state.zoom)) zoomed = nullptr;
     canvas.fill(0);
     canvas.setClip({0, 0, kLevelViewWidth, kLevelViewHeight});
     if (const PictureItem* backdrop = tiles.at(tile::kBackdrop)) canvas.draw(*backdrop, 0, 0, 0);
-    if (level.hasGrid()) {
+    if (level.hasGrid() && zoomed) {
+        drawZoomedCells(canvas, state, level, zoomed->tiles);
+    } else if (level.hasGrid() && state.zoom == 1.0) {
         LevelViewPass pass;
         pass.firstRow = 1;
         pass.lastRow = level.height;
@@ -161,7 +265,7 @@ void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLeve
     canvas.resetClip();
     drawNamed(canvas, interface, "fondp", kLevelViewWidth, 0);
     drawPalette(canvas, state, tiles);
-    drawPointer(canvas, state, pointer, tiles, interface);
+    drawPointer(canvas, state, pointer, tiles, interface, zoomed);
 }
 
 }  // namespace qm

@@ -22,8 +22,12 @@ struct LevelCanvasState {
     int paletteCol = 0;
     bool leftHeld = false;
     bool rightHeld = false;
+    // Screen pixels per level pixel: 1 shows cells 40 pixels wide; the view then covers
+    // 640 / zoom x 480 / zoom level pixels from (scrollX, scrollY).
+    double zoom = 1.0;
 
     int selectedCode() const { return paletteRow * 3 + paletteCol + 12; }
+    friend bool operator==(const LevelCanvasState&, const LevelCanvasState&) = default;
 };
 
 inline constexpr int kLevelViewWidth = 640;
@@ -45,6 +49,8 @@ struct CanvasMarks {
     std::optional<CellArea> start;            // the player's start cell: corner marks
     std::optional<CellArea> selection;        // a frame around the cells
     std::optional<CellArea> preview;          // the area a tool is about to write: a frame
+
+    friend bool operator==(const CanvasMarks&, const CanvasMarks&) = default;
 };
 
 inline constexpr Color kGridLineColour = rgb(150, 150, 150);
@@ -52,8 +58,34 @@ inline constexpr Color kStartMarkColour = rgb(80, 255, 80);
 inline constexpr Color kSelectionColour = rgb(255, 255, 255);
 inline constexpr Color kPreviewColour = rgb(255, 200, 0);
 
-// Where cell (row, column) of the level lies on the canvas, scrolled as the view is.
+// The zooms the view offers, smallest first; 1 is the plain 40-pixel cell.
+inline constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0};
+
+// The side of a cell on the canvas at the view's zoom.
+int zoomedCellSize(const LevelCanvasState& state);
+
+// Where cell (row, column) of the level lies on the canvas, scrolled and zoomed as the view is.
 PixelRect cellRect(const LevelCanvasState& state, int row, int column);
+
+// Keeps the view inside the level, as a frame does: lower bounds first, then the upper ones
+// (negative for a level smaller than the view, which puts it against the bottom and right).
+void keepViewInLevel(LevelCanvasState& state, const EditorLevel& level);
+
+// Zooms the view to `zoom`, keeping the level point under canvas pixel (x, y) where it is.
+void zoomViewAt(LevelCanvasState& state, const EditorLevel& level, double zoom, int x, int y);
+
+// A tile set's pictures scaled for a zoom other than 1: every pattern of every picture (but the
+// backdrop, which is drawn whole behind the view) to round(pattern size x zoom) pixels, its
+// drawing offsets with it, by nearest pixel so edges stay sharp; and the pointer frame "mousex".
+struct ZoomedPictures {
+    double zoom = 1.0;
+    const PictureItem* source = nullptr;  // the first picture of the tile set they were made from
+    int sourceCount = 0;
+    PictureList tiles;
+    PictureItem frame;
+};
+PictureItem scalePicture(const PictureItem& item, double zoom);
+ZoomedPictures zoomPictures(const PictureList& tiles, const PictureList& interface, double zoom);
 
 // Scrolls the view so that cell (row, column) is in its middle, as far as the level allows.
 void centreViewOn(LevelCanvasState& state, const EditorLevel& level, int row, int column);
@@ -65,5 +97,11 @@ void centreViewOn(LevelCanvasState& state, const EditorLevel& level, int row, in
 // tile with the "mousex" frame over the level, or the picture of the edge or the palette.
 void levelCanvasFrame(LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
                       const PictureList& interface, int lag, const CanvasMarks& marks = {});
+// The drawing of a frame, the view already scrolled and `pointer` the picture it calls for. At a
+// zoom other than 1 the cells and the pointer's tile and frame are drawn with `zoomed`, made for
+// that zoom.
+void drawLevelCanvas(const LevelCanvasState& state, Surface& canvas, const EditorLevel& level, const PictureList& tiles,
+                     const PictureList& interface, PointerKind pointer, const CanvasMarks& marks,
+                     const ZoomedPictures* zoomed = nullptr);
 
 }  // namespace qm

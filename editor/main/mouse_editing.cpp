@@ -41,10 +41,12 @@ private:
     EditorLevel& level_;
 };
 
-int cellOf(double scroll, int mouse) {
+int cellOf(double scroll, int mouse, double zoom) {
     // Pointer positions come from the window and scroll positions are kept near the level, so the
-    // sum is far inside the range of a long long; it is bounded all the same.
-    const double pixel = std::clamp(std::trunc(scroll + (double(mouse) + 20)), -1e9, 1e9);
+    // sum is far inside the range of a long long; it is bounded all the same. The preview's centre
+    // lies half a cell, 20 level pixels, past the pointer at any zoom.
+    const double level = zoom == 1.0 ? scroll + (double(mouse) + 20) : scroll + double(mouse) / zoom + 20;
+    const double pixel = std::clamp(std::trunc(level), -1e9, 1e9);
     return int(static_cast<long long>(pixel) / kCellSize) + 1;
 }
 
@@ -58,7 +60,7 @@ PictureWidths PictureWidths::of(const PictureList& tiles) {
 }
 
 CellPosition targetCell(const LevelCanvasState& state) {
-    return {cellOf(state.scrollY, state.mouseY), cellOf(state.scrollX, state.mouseX)};
+    return {cellOf(state.scrollY, state.mouseY, state.zoom), cellOf(state.scrollX, state.mouseX, state.zoom)};
 }
 
 std::optional<int> paletteCodeAt(const LevelCanvasState& state, int x, int y) {

@@ -29,7 +29,8 @@ struct CellPosition {
 };
 
 // The cell under the centre of the tile preview drawn at the stored pointer position:
-// row trunc(scrollY + mouseY + 20) div 40 + 1, column likewise; it may lie outside the grid.
+// row trunc(scrollY + mouseY + 20) div 40 + 1, column likewise; it may lie outside the grid. At
+// another zoom the pointer's place in the level is mouseY / zoom from the view's top.
 CellPosition targetCell(const LevelCanvasState& state);
 
 // A press at (x, y) on the palette panel (x > 640): picks the tile under it, or scrolls the

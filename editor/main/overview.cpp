@@ -66,9 +66,10 @@ void drawOverview(Surface& surface, const EditorLevel& level, const std::vector<
                 if ((cell.layer == kLayerOnTop) != (pass == 1)) continue;
                 surface.fillRect((c - 1) * scale, (r - 1) * scale, scale, scale, colourOf(cell.tile));
             }
-    // The view: 640 x 480 pixels of the level from the scroll position.
+    // The view: 640 x 480 pixels of the canvas, of the level at its zoom, from the scroll position.
     const int x = int(view.scrollX * scale / kCellSize), y = int(view.scrollY * scale / kCellSize);
-    const int w = kLevelViewWidth * scale / kCellSize, h = kLevelViewHeight * scale / kCellSize;
+    const int w = int(kLevelViewWidth / view.zoom * scale / kCellSize);
+    const int h = int(kLevelViewHeight / view.zoom * scale / kCellSize);
     surface.fillRect(x, y, w, 1, kOverviewViewColour);
     surface.fillRect(x, y + h - 1, w, 1, kOverviewViewColour);
     surface.fillRect(x, y, 1, h, kOverviewViewColour);

@@ -7,9 +7,27 @@
 
 namespace qm {
 
+namespace {
+
+std::string fileText(const EditorState& state) {
+    std::string text;
+    if (state.filePath.empty()) {
+        text = escapeForMessage(state.fileTitle) + ".lev (new";
+        text += state.hasUnsavedChanges() ? ", unsaved)" : ")";
+        return text;
+    }
+    const std::size_t slash = state.filePath.find_last_of('/');
+    text = escapeForMessage(slash == std::string::npos ? state.filePath : state.filePath.substr(slash + 1));
+    if (state.hasUnsavedChanges()) text += " (unsaved)";
+    return text;
+}
+
+}  // namespace
+
 StatusLine statusLine(const EditorState& state) {
     StatusLine line;
     if (!state.fileOpen) return line;
+    line.file = fileText(state);
     const LevelCanvasState& canvas = state.canvas;
     line.tile = std::string(toolName(state.tool)) + ": " + tileDescription(canvas.selectedCode());
     if (!state.hasCurrentLevel()) {

@@ -38,6 +38,22 @@ std::string PlayFolder::nextFile(std::string& error) {
     return folder_ + "/level-" + std::to_string(++files_) + ".lev";
 }
 
+namespace {
+
+std::string withoutLevExtension(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".lev") == 0 ? path.substr(0, path.size() - 4) : path;
+}
+
+}  // namespace
+
+std::string PlayFolder::errorFileOf(const std::string& levelsPath) {
+    return withoutLevExtension(levelsPath) + ".err";
+}
+
+std::string PlayFolder::statusFileOf(const std::string& levelsPath) {
+    return withoutLevExtension(levelsPath) + ".status";
+}
+
 bool programRunnable(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;

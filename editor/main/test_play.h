@@ -27,6 +27,10 @@ public:
     // a game still playing an earlier one keeps its file. Empty, with `error` set, when the folder
     // cannot be made.
     std::string nextFile(std::string& error);
+    // Beside a levels file to play: the file the game's standard error goes to, and the file its
+    // exit status is written to when it ends ("level-1.err", "level-1.status").
+    static std::string errorFileOf(const std::string& levelsPath);
+    static std::string statusFileOf(const std::string& levelsPath);
 
 private:
     std::string folder_;

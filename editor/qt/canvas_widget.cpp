@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "editor/main/editor_form.h"
 #include "editor/qt/qt_text.h"
@@ -19,6 +20,7 @@ MouseButton buttonOf(const QMouseEvent* event) {
     switch (event->button()) {
     case Qt::LeftButton: return MouseButton::Left;
     case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
     default: return MouseButton::Other;
     }
 }
@@ -68,6 +70,19 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
     form_.mouseUp(buttonOf(event));
+}
+
+// Notches of 120 eighths of a degree; a sideways wheel (or Shift, which some systems turn into
+// one) scrolls sideways.
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const QPoint delta = event->angleDelta();
+    Modifiers mods;
+    mods.ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    mods.shift = event->modifiers().testFlag(Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    const int eighths = delta.y() != 0 ? delta.y() : delta.x();
+    form_.mouseWheel(p.x(), p.y(), eighths / 120.0, mods);
+    event->accept();
 }
 
 // The pointer comes over the canvas: its position counts as a move, so the editor's pointer is

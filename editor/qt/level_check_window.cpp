@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "editor/main/editor_form.h"
+#include "editor/qt/main_window.h"
 #include "editor/qt/qt_text.h"
+#include "editor/qt/window_placement.h"
 
 namespace qm {
 
@@ -27,8 +29,14 @@ LevelCheckWindow::LevelCheckWindow(EditorForm& form, QWidget* parent) : QDialog(
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // The builder looks at the cell while the window stays open beside the canvas.
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) form_.showWarning(row);
+    connect(list_, &QListWidget::currentRowChanged, this, [this, parent](int row) {
+        if (row < 0) return;
+        form_.showWarning(row);
+        // The cell shown must not lie under this window: it steps aside.
+        auto* main = qobject_cast<MainWindow*>(parent);
+        if (!main) return;
+        const QRect cell = main->selectedCellOnScreen();
+        if (!cell.isEmpty() && frameGeometry().intersects(cell)) placeBeside(*this, *main, cell);
     });
 }
 

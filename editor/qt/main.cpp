@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
     }
     window.show();
     window.centreOnScreen();
+    if (!window.settingsProblem().empty())
+        QMessageBox::information(&window, qm::EditorForm::kAppTitle, qm::fromMessage(window.settingsProblem()));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1) {
         const std::string path = qm::toPath(arguments[1]);

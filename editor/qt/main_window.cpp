@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,11 +17,13 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <cmath>
 
 #include "common/file_io.h"
 #include "editor/dialogs/about_picture.h"
 #include "editor/main/data_files.h"
+#include "editor/main/settings_file.h"
 #include "editor/main/status_line.h"
 #include "editor/qt/about_window.h"
 #include "editor/qt/canvas_widget.h"
@@ -27,6 +31,7 @@
 #include "editor/qt/import_window.h"
 #include "editor/qt/level_check_window.h"
 #include "editor/qt/overview_window.h"
+#include "editor/qt/resize_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/qt_text.h"
 #include "editor/qt/window_placement.h"
@@ -65,6 +70,11 @@ Key keyOf(const QKeyEvent* event) {
     return Key::Other;
 }
 
+// The editor's settings in the user's configuration folder: $XDG_CONFIG_HOME/Quillmoor/quillmooreditor.conf.
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillmoor/quillmooreditor.conf";
+}
+
 // One frame per refresh of the display the window is on (60 Hz when it does not say).
 int frameIntervalMs(const QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -87,6 +97,9 @@ MainWindow::MainWindow() : form_(*this) {
     statusBar()->addWidget(statusPlace_, 1);
     statusBar()->addWidget(statusLevel_);
     statusBar()->addWidget(statusTile_);
+    // The caption is fixed: the open file and its unsaved mark are shown here.
+    statusFile_ = new QLabel(this);
+    statusBar()->addPermanentWidget(statusFile_);
     statusBar()->setSizeGripEnabled(false);
     // The client area is exactly the canvas, between the menu bar and the status line.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -98,6 +111,7 @@ MainWindow::MainWindow() : form_(*this) {
     import_ = new ImportWindow(form_, this);
     check_ = new LevelCheckWindow(form_, this);
     overview_ = new OverviewWindow(form_, this);
+    resize_ = new ResizeWindow(form_, this);
     buildMenus();
 
     timer_.setTimerType(Qt::PreciseTimer);
@@ -106,6 +120,30 @@ MainWindow::MainWindow() : form_(*this) {
     // Focus changes are reported as changes from the state the application starts in.
     active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindow::applicationStateChanged);
+    qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Enter:
+    case QEvent::Leave: wakeFrames(); break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::wakeFrames() {
+    if (!framesEnabled_ || timer_.isActive()) return;
+    // The first frame measures from now, so an idle spell does not scroll the view at once.
+    form_.frameTimer().start(clock_.elapsed());
+    timer_.start(frameIntervalMs(*this));
 }
 
 void MainWindow::buildMenus() {
@@ -139,6 +177,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::fillRecentMenu(QMenu* menu) {
     menu->clear();
+    form_.reloadRecentFiles();
     const std::vector<std::string>& paths = form_.recentFiles();
     if (paths.empty()) menu->addAction("(none)")->setEnabled(false);
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -149,30 +188,61 @@ void MainWindow::fillRecentMenu(QMenu* menu) {
     menu->addAction("&Clear list", this, [this] { form_.clearRecentFilesCommand(); })->setEnabled(!paths.empty());
 }
 
+// The program runs under a shell that sends its standard error to a file and, when it ends,
+// writes its exit status beside it; the shell and the program go on when the editor ends.
 bool MainWindow::startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                              std::string& error) {
-    QProcess process;
-    process.setProgram(QFile::decodeName(program.c_str()));
-    QStringList list;
+                              const std::string& errorPath, const std::string& statusPath, std::string& error) {
+    static const char* const kWatch =
+        "err=$1; status=$2; shift 2\n"
+        "\"$@\" 2>\"$err\"\n"
+        "code=$?\n"
+        "{ echo \"$code\" >\"$status.part\" && mv -f \"$status.part\" \"$status\"; } 2>/dev/null\n";
+    QStringList list{"-c", kWatch, "quillmooreditor", QFile::decodeName(errorPath.c_str()),
+                     QFile::decodeName(statusPath.c_str()), QFile::decodeName(program.c_str())};
     for (const std::string& a : arguments) list << QFile::decodeName(a.c_str());
+    QProcess process;
+    process.setProgram("/bin/sh");
     process.setArguments(list);
-    if (process.startDetached()) return true;
-    error = process.errorString().toStdString();
+    if (!process.startDetached()) {
+        error = process.errorString().toStdString();
+        return false;
+    }
+    if (!playWatcher_) {
+        playWatcher_ = new QFileSystemWatcher(this);
+        connect(playWatcher_, &QFileSystemWatcher::directoryChanged, this, [this] { form_.checkPlayedGames(); });
+    }
+    const QString folder = QFileInfo(QFile::decodeName(statusPath.c_str())).absolutePath();
+    if (!playWatcher_->directories().contains(folder)) playWatcher_->addPath(folder);
+    return true;
+}
+
+bool MainWindow::settingsUsable() {
+    const std::string problem = settingsFileProblem(toPath(settingsPath()));
+    if (problem.empty()) return true;
+    if (settingsProblem_.empty()) {
+        settingsProblem_ = "The editor's settings file is not used: " + problem +
+                           ". The editor starts with its defaults (no recent files) and leaves the file as it is.";
+        // Found after the start: said at once.
+        if (isVisible()) showMessage(MessageIcon::Information, settingsProblem_, MessageButton::Ok);
+    }
     return false;
 }
 
-// Kept in the editor's settings file of the user's configuration folder.
+// Kept in the editor's settings file, read only when it is a regular file of a sane size: a FIFO
+// there would hang the start, a huge file slow it down.
 std::vector<std::string> MainWindow::loadRecentFiles() {
-    QSettings settings("Quillmoor", "quillmooreditor");
     std::vector<std::string> paths;
+    if (!settingsUsable()) return paths;
+    QSettings settings(settingsPath(), QSettings::IniFormat);
     for (const QString& path : settings.value("recentFiles").toStringList()) paths.push_back(toPath(path));
     return paths;
 }
 
 void MainWindow::saveRecentFiles(const std::vector<std::string>& paths) {
+    if (!settingsUsable()) return;
     QStringList list;
     for (const std::string& path : paths) list << QFile::decodeName(path.c_str());
-    QSettings settings("Quillmoor", "quillmooreditor");
+    QSettings settings(settingsPath(), QSettings::IniFormat);
     settings.setValue("recentFiles", list);
 }
 
@@ -216,10 +286,17 @@ void MainWindow::buildViewMenu() {
             return;
         }
         overview_->picture()->refresh();
+        overview_->adjustSize();
+        placeBeside(*overview_, *this, canvasOnScreen());
         overview_->show();
         overview_->raise();
     });
     connect(overview_, &QDialog::finished, overview, [overview] { overview->setChecked(false); });
+    view->addSeparator();
+    QAction* zoomIn = view->addAction("Zoom &in", this, [this] { form_.zoomInCommand(); });
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    view->addAction("Zoom &out", QKeySequence(Qt::CTRL | Qt::Key_Minus), this, [this] { form_.zoomOutCommand(); });
+    view->addAction("&Actual size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { form_.zoomResetCommand(); });
 }
 
 void MainWindow::updateStatusLine() {
@@ -231,6 +308,7 @@ void MainWindow::updateStatusLine() {
     show(statusPlace_, line.place);
     show(statusLevel_, line.level);
     show(statusTile_, line.tile);
+    show(statusFile_, line.file);
 }
 
 void MainWindow::buildToolsMenu() {
@@ -252,6 +330,9 @@ void MainWindow::buildToolsMenu() {
         action->setChecked(t.tool == AreaTool::Pencil);
         group->addAction(action);
     }
+    tools->addSeparator();
+    tools->addAction("P&ick tile", QKeySequence(Qt::Key_I), this, [this] { form_.pickTileCommand(); });
+    tools->addAction("Resi&ze level...", this, [this] { resize_->run(); });
     tools->addSeparator();
     tools->addAction("&Check level", QKeySequence(Qt::CTRL | Qt::Key_K), this, [this] { form_.checkLevelCommand(); });
     tools->addAction("Play this &level", QKeySequence(Qt::Key_F5), this, [this] { form_.playLevelCommand(); });
@@ -320,13 +401,18 @@ std::optional<std::string> MainWindow::chooseFileToSave(const FileDialogRequest&
 }
 
 void MainWindow::setTimerRunning(bool running) {
+    framesEnabled_ = running;
     if (running) {
-        form_.frameTimer().start(clock_.elapsed());
-        timer_.start(frameIntervalMs(*this));
+        wakeFrames();
     } else {
         timer_.stop();
         updateStatusLine();
     }
+}
+
+void MainWindow::canvasChanged() {
+    canvas_->update();
+    updateStatusLine();
 }
 
 void MainWindow::setCanvasPointerHidden(bool hidden) {
@@ -379,13 +465,37 @@ void MainWindow::showAboutBox() {
 }
 
 void MainWindow::showLevelCheck(const std::string& heading, const std::vector<std::string>& lines) {
+    const bool shown = check_->isVisible();
     check_->showReport(heading, lines);
+    // Beside the canvas, where it covers none of the cells its warnings point at; left where the
+    // builder moved it while it stays open.
+    if (!shown) {
+        check_->adjustSize();
+        placeBeside(*check_, *this, canvasOnScreen());
+    }
 }
 
+QRect MainWindow::canvasOnScreen() const {
+    return QRect(canvas_->mapToGlobal(QPoint(0, 0)), canvas_->size());
+}
+
+QRect MainWindow::selectedCellOnScreen() const {
+    const EditorState& state = form_.state();
+    if (!state.selection || state.selection->level != state.currentLevel) return {};
+    const PixelRect cell = cellRect(state.canvas, state.selection->area.firstRow, state.selection->area.firstColumn);
+    return QRect(canvas_->mapToGlobal(QPoint(cell.x, cell.y)), QSize(cell.w, cell.h));
+}
+
+// A frame: the canvas is repainted only when the form drew something new; after a frame that
+// changed nothing the ticking stops until the next input.
 void MainWindow::frameTick() {
-    form_.timerTick(form_.frameTimer().tick(clock_.elapsed()));
-    canvas_->update();
+    const bool changed = form_.timerTick(form_.frameTimer().tick(clock_.elapsed()));
     updateStatusLine();
+    if (!changed) {
+        timer_.stop();
+        return;
+    }
+    canvas_->update();
     if (overview_->isVisible()) overview_->picture()->refresh();
 }
 
@@ -399,6 +509,10 @@ void MainWindow::applicationStateChanged(Qt::ApplicationState state) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     form_.keyDown(keyOf(event), modifiersOf(event));
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) form_.keyUp(keyOf(event));
 }
 
 }  // namespace qm

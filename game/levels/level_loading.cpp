@@ -1,6 +1,7 @@
 // Turning a level of the levels file into the world grid, with its border ring, enemies and counters.
 #include "game/levels/level_loading.h"
 
+#include "levelsfile/level_check.h"
 #include "levelsfile/tile_catalogue.h"
 
 namespace qm {
@@ -36,31 +37,10 @@ std::vector<TilePictureInfo> tilePictureInfo(const PictureList& tiles) {
     return out;
 }
 
+// The editor asks the same before it starts the game on a level.
 bool levelFitsWorld(const LevelRecord& level, std::string& error) {
-    if (level.width < 1 || level.width > kMaxLevelSide || level.height < 1 || level.height > kMaxLevelSide) {
-        error = "the level is " + std::to_string(level.width) + " x " + std::to_string(level.height) +
-                " cells; a level is 1 to 100 cells wide and high";
-        return false;
-    }
-    if (level.cells.size() != static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height)) {
-        error = "the level's cells do not match its size";
-        return false;
-    }
-    const int col = level.startX / 40;
-    const int row = level.startY / 40;
-    if (level.startX < 0 || level.startY < 0 || col < 1 || col > level.width || row < 1 || row > level.height) {
-        error = "the player's start (" + std::to_string(level.startX) + ", " + std::to_string(level.startY) +
-                ") lies outside the level";
-        return false;
-    }
-    int enemies = 0;
-    for (const LevelCell& cell : level.cells) enemies += isEnemyTile(cell.tile);
-    if (enemies > kMaxEnemies) {
-        error = "the level holds " + std::to_string(enemies) + " enemies; at most " + std::to_string(kMaxEnemies) +
-                " fit";
-        return false;
-    }
-    return true;
+    static_assert(kMaxEnemies == kMaxLevelEnemies, "the world holds as many enemies as the level check lets in");
+    return levelFitsGame(level, error);
 }
 
 void loadLevelIntoWorld(World& world, PlayerState& player, const LevelRecord& level,

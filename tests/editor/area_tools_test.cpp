@@ -273,5 +273,34 @@ TEST(AreaToolsOnTheCanvas, AFillIsOneStepAndObjectsAreRefusedWithABox) {
     EXPECT_EQ(one.cell(1, 1).tile, 16);
 }
 
+// The pencil keeps objects whole: a turbine (3 x 3) that would reach past the 40 x 40 level's edge
+// is refused with a box and writes nothing; one that fits is painted.
+TEST(PencilOnTheCanvas, RefusesAnObjectThatWouldReachPastTheLevelsEdge) {
+    TwoLevels e;
+    const EditorLevel& one = e.state().store.level(1);
+    e.state().canvas.paletteRow = 18;  // code 68, the turbine
+    e.state().canvas.paletteCol = 2;
+    // Cell (38, 38) under the pointer at (0, 0); each 40 pixels further is the next cell.
+    e.state().canvas.scrollX = e.state().canvas.scrollY = 37 * 40;
+    const std::string refusal =
+        "message:information:The turbine (68) takes 9 cells from column 39, row 39, and some of them lie outside "
+        "the level of 40 x 40 cells: objects are painted whole or not at all.:ok";
+
+    const EditorLevel before = one;
+    e.drag(MouseButton::Left, 2, 2, 2, 2);  // a press at cell (39, 39)
+    EXPECT_EQ(e.services.calls, (std::vector<std::string>{refusal}));
+    EXPECT_TRUE(one == before) << "nothing written";
+
+    // A drag from (38, 38), where it fits, on to (39, 39): the first stamp stays, the stroke ends.
+    e.services.calls.clear();
+    e.drag(MouseButton::Left, 1, 1, 2, 2);
+    EXPECT_EQ(e.services.calls, (std::vector<std::string>{refusal}));
+    for (int r = 38; r <= 40; ++r)
+        for (int c = 38; c <= 40; ++c)
+            EXPECT_EQ(one.cell(r, c).tile, r == 38 && c == 38 ? 68 : 11) << r << "," << c;
+    EXPECT_FALSE(e.state().canvas.leftHeld);
+    EXPECT_EQ(e.form->undoText(), "Undo paint");
+}
+
 }  // namespace
 }  // namespace qm

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/main/level_canvas.h"
 #include "tests/editor/editor_fixture.h"
 
@@ -242,6 +244,46 @@ TEST(LevelCanvas, ScrollsOnlyWhileThePointerIsOverTheCanvas) {
     e.form->timerTick(40);
     EXPECT_EQ(s.canvas.scrollX, 120.0);
     EXPECT_EQ(s.canvas.scrollY, 100.0);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// The canvas is drawn when its picture would change, and only then: an idle editor draws nothing.
+TEST(LevelCanvas, DrawsAFrameOnlyWhenSomethingOnItChanged) {
+    test::Editor e;
+    e.newFile();
+    e.form->mouseMove(300, 200);
+    EXPECT_TRUE(e.form->timerTick(16)) << "the first frame";
+    EXPECT_FALSE(e.form->timerTick(16)) << "nothing changed";
+    EXPECT_FALSE(e.form->timerTick(16));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the pointer moved", [&] { e.form->mouseMove(301, 200); }},
+        {"a cell was erased", [&] { e.state().store.level(1).cell(3, 3).tile = 15; }},
+        {"the grid lines were shown", [&] { e.form->setGridLines(true); }},
+        {"another palette tile was picked", [&] { e.form->mouseDown(MouseButton::Left, 700, 150); }},
+        {"the pointer left", [&] { e.form->mouseLeave(); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_TRUE(e.form->timerTick(16)) << change.what;
+        EXPECT_FALSE(e.form->timerTick(16)) << change.what << ", then nothing";
+    }
+
+    // At an edge the view scrolls frame after frame, until it reaches the level's end.
+    e.form->mouseMove(300, 475);
+    int frames = 0;
+    while (e.form->timerTick(40) && frames < 1000) ++frames;
+    EXPECT_EQ(e.state().canvas.scrollY, 40 * 40 - 480.0);
+    EXPECT_EQ(frames, (40 * 40 - 480) / 20) << "20 pixels a frame";
 }
 
 }  // namespace

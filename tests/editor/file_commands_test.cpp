@@ -312,13 +312,14 @@ TEST(UnsavedWork, EveryCommandThatWouldLoseItAsksFirst) {
     }
 }
 
-TEST(CloseCommand, StopsTheCanvasAndBringsThePointerBack) {
+TEST(CloseCommand, StopsTheCanvasShowsItEmptyAtOnceAndBringsThePointerBack) {
     Editor e;
     e.newFile();
     e.form->timerTick(16);
     e.services.saveChoice = SaveChoice::Discard;  // the new level was never saved
     e.form->closeCommand();
-    EXPECT_EQ(e.services.calls, (Calls{"ask", "timer:off", "pointer:arrow", "levels:hide"}));
+    // No frame comes after the timer stops: the close itself asks for the empty canvas to be shown.
+    EXPECT_EQ(e.services.calls, (Calls{"ask", "timer:off", "pointer:arrow", "canvas:changed", "levels:hide"}));
     EXPECT_FALSE(e.state().fileOpen);
     EXPECT_EQ(e.state().store.levelCount(), 1) << "the store is not cleared";
     EXPECT_EQ(e.form->surface().pixel(700, 20), 0u);

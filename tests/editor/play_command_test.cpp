@@ -119,5 +119,46 @@ TEST(PlayLevel, SaysWhyWhenThereIsNothingToPlayNoGameOrTheGameFails) {
     EXPECT_EQ(failing.services.calls[1], "message:error:The game could not be started: it crashed at once:ok");
 }
 
+// A level the game would refuse is not handed to it: the box gives the game's own reason. A game
+// that ends with an error is never silent: its message, or its exit status, comes in a box.
+TEST(PlayLevel, ALevelTheGameRefusesOrAGameEndingWithAnErrorIsSaidInABox) {
+    Editor e;
+    const std::string folder = programFolder(e.scratch, true);
+    std::string error;
+    ASSERT_TRUE(e.form->formCreate(folder, error)) << error;
+    e.newFile();
+    EditorLevel& level = e.state().store.level(1);
+    level.startX = 41 * 40 + 20;  // column 41 of a level 40 wide
+    e.form->playLevelCommand();
+    EXPECT_EQ(e.services.calls, (Calls{"message:error:The game cannot play level 1 \"Untitled\": the player's start "
+                                       "(1660, 100) lies outside the level.:ok"}));
+
+    level.startX = 100;
+    struct Ending {
+        std::string status, message;
+        Calls boxes;
+    };
+    const Ending endings[] = {
+        {"1\n", "Quillmoor: level-1.lev: level 1: no tile set\n\n",
+         {"message:error:The game ended with an error:\nQuillmoor: level-1.lev: level 1: no tile set:ok"}},
+        {"139\n", "", {"message:error:The game ended with exit status 139 and no message.:ok"}},
+        {"0\n", "a warning on the way\n", {}},
+    };
+    for (const Ending& ending : endings) {
+        e.services.calls.clear();
+        e.form->playLevelCommand();
+        ASSERT_EQ(e.services.calls.size(), 1u);
+        ASSERT_FALSE(e.services.programStatusPath.empty());
+        e.form->checkPlayedGames();
+        EXPECT_EQ(e.services.calls.size(), 1u) << "still playing: nothing to say";
+        std::ofstream(e.services.programErrorPath) << ending.message;
+        std::ofstream(e.services.programStatusPath) << ending.status;
+        e.form->checkPlayedGames();
+        e.form->checkPlayedGames();
+        const Calls boxes(e.services.calls.begin() + 1, e.services.calls.end());
+        EXPECT_EQ(boxes, ending.boxes) << ending.status << ": said once";
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -70,5 +70,32 @@ TEST(RecentFiles, OpenedAndSavedFilesComeFirstAndOneGoneLeavesTheList) {
     EXPECT_EQ(next.services.recentFiles, Paths{});
 }
 
+// Two editors open at once: each adds its file to the list as it is kept now, not as it was when
+// that editor started.
+TEST(RecentFiles, TwoEditorsAtOnceKeepEachOthersFiles) {
+    Editor first, second;
+    const std::string a = first.scratch.file("a.lev"), b = first.scratch.file("b.lev");
+    LevelsFile file;
+    file.header.levelCount = 1;
+    file.levels.push_back(makeNewLevel());
+    std::string error;
+    ASSERT_TRUE(saveLevelsFile(a, file, error)) << error;
+    ASSERT_TRUE(saveLevelsFile(b, file, error)) << error;
+    // Both started with the list empty; they keep it in one place.
+    Paths kept;
+    auto open = [&kept](Editor& e, const std::string& path) {
+        e.services.recentFiles = kept;
+        e.services.openChoices.push_back(path);
+        e.form->openCommand();
+        kept = e.services.recentFiles;
+    };
+    open(first, a);
+    open(second, b);
+    EXPECT_EQ(kept, (Paths{b, a}));
+    open(first, b);
+    EXPECT_EQ(kept, (Paths{b, a}));
+    EXPECT_EQ(first.form->recentFiles(), (Paths{b, a}));
+}
+
 }  // namespace
 }  // namespace qm

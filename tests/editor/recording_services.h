@@ -31,6 +31,7 @@ public:
                         (button == MessageButton::Ok ? ":ok" : ":cancel"));
     }
     void setTimerRunning(bool running) override { calls.push_back(running ? "timer:on" : "timer:off"); }
+    void canvasChanged() override { calls.push_back("canvas:changed"); }
     void setCanvasPointerHidden(bool hidden) override { calls.push_back(hidden ? "pointer:hidden" : "pointer:arrow"); }
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override {
         return choose("open", request, openChoices);
@@ -58,7 +59,9 @@ public:
     }
     void showAboutBox() override { calls.push_back("about"); }
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      std::string& error) override {
+                      const std::string& errorPath, const std::string& statusPath, std::string& error) override {
+        programErrorPath = errorPath;
+        programStatusPath = statusPath;
         std::string call = "start:" + program;
         for (const std::string& a : arguments) call += " " + a;
         calls.push_back(call);
@@ -66,6 +69,7 @@ public:
         return programStarts;
     }
     bool programStarts = true;
+    std::string programErrorPath, programStatusPath;  // of the program started last
     std::vector<std::string> loadRecentFiles() override { return recentFiles; }
     void saveRecentFiles(const std::vector<std::string>& paths) override { recentFiles = paths; }
     std::vector<std::string> recentFiles;  // as kept between runs

@@ -45,6 +45,29 @@ TEST(StatusLine, NamesTheCellUnderThePointerTheLevelAndTheTile) {
     EXPECT_EQ(statusLine(e.state()).place, "") << "the pointer is elsewhere";
 }
 
+// The caption is fixed, so the status line names the file and says when it has unsaved changes.
+TEST(StatusLine, NamesTheOpenFileAndMarksItUnsaved) {
+    Editor e;
+    e.newFile("castle");
+    EXPECT_EQ(statusLine(e.state()).file, "castle.lev (new, unsaved)") << "its first level is not on disk";
+    e.services.saveChoices.push_back(e.scratch.file("keep.lev"));
+    e.form->saveCommand();
+    EXPECT_EQ(statusLine(e.state()).file, "keep.lev");
+    e.form->mouseMove(0, 0);
+    e.form->mouseDown(MouseButton::Right, 0, 0);
+    e.form->mouseMove(0, 0);
+    EXPECT_EQ(statusLine(e.state()).file, "keep.lev (unsaved)") << "a stroke being painted";
+    e.form->mouseUp(MouseButton::Right);
+    EXPECT_EQ(statusLine(e.state()).file, "keep.lev (unsaved)");
+    e.form->undoCommand();
+    EXPECT_EQ(statusLine(e.state()).file, "keep.lev") << "back at the saved state";
+    e.form->redoCommand();
+    EXPECT_EQ(statusLine(e.state()).file, "keep.lev (unsaved)");
+    e.services.saveChoice = SaveChoice::Discard;
+    e.form->closeCommand();
+    EXPECT_EQ(statusLine(e.state()).file, "");
+}
+
 TEST(PaletteToolTips, NameTheTileUnderThePointer) {
     Editor e;
     EXPECT_EQ(e.form->toolTipAt(650, 110), "") << "no file open, no tile set";

@@ -89,15 +89,15 @@ TEST(LevelCheck, EachProblemIsNamedWithItsCell) {
          "Column 3, row 4: the player starts on spark (39), a wall or object it cannot stand in."},
         {"too few infotrons, with the spark's burst", textMap(kGood, 2, 2, 12), LevelProblem::TooFewInfotrons, 0, 0,
          "The level needs 12 infotrons and holds 2, with at most 9 more from the bursts of 1 spark."},
-        {"too few infotrons, no spark", textMap({"15 63 12"}, 1, 1, 2), LevelProblem::TooFewInfotrons, 0, 0,
+        {"too few infotrons, no spark", textMap({"15 63 12", "15 15 15"}, 1, 1, 2), LevelProblem::TooFewInfotrons, 0, 0,
          "The level needs 2 infotrons and holds 1."},
         {"a code without a picture", textMap({"15 63 90", "90 16 16"}, 1, 1), LevelProblem::UndrawableTile, 3, 1,
          "Column 3, row 1: code 90 has no picture in the tile set (2 cells like it)."},
-        {"code 0", textMap({"15 63 0"}, 1, 1), LevelProblem::UndrawableTile, 3, 1,
+        {"code 0", textMap({"15 63 0", "15 15 15"}, 1, 1), LevelProblem::UndrawableTile, 3, 1,
          "Column 3, row 1: backdrop (0) is the backdrop's code, which no cell is drawn with."},
-        {"a pattern beyond the picture", textMap({"15 63 27/1"}, 1, 1), LevelProblem::UndrawableTile, 3, 1,
+        {"a pattern beyond the picture", textMap({"15 63 27/1", "15 15 15"}, 1, 1), LevelProblem::UndrawableTile, 3, 1,
          "Column 3, row 1: wall bricks (27) has pattern 1, and its picture holds 1 patterns."},
-        {"an animated tile whose frames run past its picture", textMap({"15 63 49/1"}, 1, 1),
+        {"an animated tile whose frames run past its picture", textMap({"15 63 49/1", "15 15 15"}, 1, 1),
          LevelProblem::UndrawableTile, 3, 1,
          "Column 3, row 1: port right (49) has pattern 1, and its picture holds 4 patterns for 4 frames of "
          "animation."},
@@ -130,7 +130,7 @@ TEST(LevelCheck, MoreThanAHundredEnemiesNamesTheFirstOneTooMany) {
 TEST(LevelCheck, ATileSetNotFoundIsSaidOnceAndTheDrawingIsNotChecked) {
     TileSetDrawing missing;
     missing.problem = "there is no file \"mine.dxg\" in the game's data folder";
-    LevelRecord level = textMap({"15 63 90"}, 1, 1);
+    LevelRecord level = textMap({"15 63 90", "15 15 15"}, 1, 1);
     level.tileSetFile = "mine.dxg";
     EXPECT_EQ(texts(checkLevel(level, missing)),
               (std::vector<std::string>{"The tile set \"mine.dxg\" cannot be used: there is no file \"mine.dxg\" in "
@@ -140,6 +140,43 @@ TEST(LevelCheck, ATileSetNotFoundIsSaidOnceAndTheDrawingIsNotChecked) {
               (std::vector<std::string>{
                   "Column 1, row 1: the player starts on hardware (41), a wall or object it cannot stand in.",
                   "The level has no exit.", "The level needs 3 infotrons and holds 1."}));
+}
+
+// An exit whose cell below (where the player stands to leave) is the border or out of reach is
+// warned about; the reach counts every way the level offers, so a level that can be won passes.
+TEST(LevelCheck, AnExitThatCanNeverBeUsedIsWarnedAbout) {
+    const std::string bottomRow =
+        "Column 2, row 2: the exit lies in the bottom row, so the cell below it, where the player must stand, is "
+        "the border: it can never be used.";
+    const std::string outOfReach =
+        "Column 3, row 1: the cell below the exit, where the player must stand, cannot be reached from the start by "
+        "walking, eating, pushing or blasting: the exit can never be used.";
+    struct Case {
+        const char* what;
+        std::vector<std::string> map;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"exit in the bottom row", {"15 15", "15 63"}, {bottomRow}},
+        {"behind hardware", {"15 41 63", "16 41 15", "15 41 11"}, {outOfReach}},
+        {"behind bricks, nothing to blast them", {"15 27 63", "16 27 15", "15 27 11"}, {outOfReach}},
+        {"behind hardware, a bomb cannot clear it", {"15 41 63", "19 41 15", "15 41 11"}, {outOfReach}},
+        // Bombs anywhere are taken as carried: the reach never asks whether the player gets them.
+        {"behind bricks, a bomb to fetch", {"15 27 63", "41 27 15", "19 27 11"}, {}},
+        {"behind bricks, a bomb to lay beside them", {"15 27 63", "19 27 15", "15 27 11"}, {}},
+        {"behind bricks, a charge that may roll anywhere", {"15 27 63", "15 27 15", "41 27 21"}, {}},
+        {"behind bricks, a spark that roams", {"15 27 63", "15 27 15", "39 27 11"}, {}},
+        {"behind bricks, a bomb's blast sets off a charge behind them", {"15 27 63", "19 27 15", "15 21 11"}, {}},
+        {"across a port", {"15 41 63", "15 49 15", "15 41 11"}, {}},
+        {"a ball to push", {"15 41 63", "15 20 15", "15 41 11"}, {}},
+        {"thrown over hardware by a pad", {"15 41 63", "23 41 15", "15 41 11"}, {}},
+        {"drifted along by a blower", {"15 41 63", "15 41 15", "66 41 11"}, {}},
+        {"eaten through circuits", {"15 16 63", "16 17 15", "18 16 11"}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> warned = texts(checkLevel(textMap(c.map, 1, 1), stockTileSet()));
+        EXPECT_EQ(warned, c.warnings) << c.what;
+    }
 }
 
 }  // namespace

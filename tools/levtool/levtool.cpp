@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/program_folders.h"
 #include "common/program_info.h"
 #include "levelsfile/level_check.h"
 #include "levelsfile/levels_file.h"
@@ -18,10 +19,10 @@ constexpr const char* kUsage =
     "usage: levtool info FILE            the header and one line per level\n"
     "       levtool dump FILE [-o OUT]   the whole file as text (docs/levels-text-format.md)\n"
     "       levtool build TEXT OUT       the levels file the text describes\n"
-    "       levtool check FILE [--data DIR]\n"
+    "       levtool check [--data DIR] FILE\n"
     "                                    the warnings of the level check for every level, the\n"
-    "                                    tile sets looked up in DIR (the file's folder when not\n"
-    "                                    given); exits 1 when there is any\n"
+    "                                    tile sets looked up in DIR (where the game finds them\n"
+    "                                    when not given); exits 1 when there is any\n"
     "       levtool --help | --version\n";
 
 constexpr const char* kHelp =
@@ -31,7 +32,8 @@ constexpr const char* kHelp =
     "every level of a file can be played.\n"
     "\n"
     "  -o OUT      write the text into OUT instead of standard output\n"
-    "  --data DIR  look for the tile sets in DIR (check)\n"
+    "  --data DIR  look for the tile sets in DIR (check); without it they are looked for as\n"
+    "              the game looks: beside levtool, then in its installed data folder\n"
     "  -h, --help  show this help, then exit\n"
     "  --version   show the version, then exit\n";
 
@@ -102,17 +104,17 @@ int build(const std::string& textPath, const std::string& out) {
     return 0;
 }
 
-// The tile set a level names, looked up in the data folder as the game looks it up.
-qm::TileSetDrawing tileSetDrawing(const std::string& dataFolder, const std::string& name) {
+// The tile set a level names, read from `path` (where it was looked up; "" when it was found
+// nowhere, `nowhere` saying where it was looked for).
+qm::TileSetDrawing tileSetDrawing(const std::string& path, const std::string& name, const std::string& nowhere) {
     qm::TileSetDrawing drawing;
     if (!qm::isTileSetFileName(name)) {
         drawing.problem = "it is not a file name";
         return drawing;
     }
-    const std::string path = qm::findFileNoCase(dataFolder, name);
     qm::DataPackage package;
-    if (!qm::fileReadable(path)) {
-        drawing.problem = "there is no such file in " + dataFolder;
+    if (path.empty()) {
+        drawing.problem = nowhere;
     } else if (!qm::loadDataPackage(path, package, drawing.problem)) {
         return drawing;
     } else {
@@ -122,24 +124,48 @@ qm::TileSetDrawing tileSetDrawing(const std::string& dataFolder, const std::stri
     return drawing;
 }
 
-int check(const std::string& path, std::string dataFolder) {
+// Where the tile sets are looked for: the folder given, or, as the game looks, levtool's own
+// folder (a build or a portable copy) and then the installed data folder beside it.
+struct TileSetFolders {
+    std::vector<std::string> folders;
+
+    std::string find(const std::string& name) const {
+        for (const std::string& folder : folders) {
+            const std::string path = qm::findFileNoCase(folder, name);
+            if (qm::fileReadable(path)) return path;
+        }
+        return "";
+    }
+    std::string nowhere() const {
+        std::string text = "there is no such file in " + folders.front();
+        for (std::size_t i = 1; i < folders.size(); ++i) text += " or " + folders[i];
+        return text;
+    }
+};
+
+int check(const std::string& path, const std::string& dataFolder) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!readLevelsBytes(path, bytes, error)) return failWith(error);
     qm::LevelsFile file;
     if (!qm::readLevelsFile(bytes, file, error)) return failWith(path + ": " + error);
-    if (dataFolder.empty()) {
-        const std::size_t slash = path.find_last_of('/');
-        dataFolder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    TileSetFolders where;
+    if (!dataFolder.empty()) {
+        where.folders.push_back(dataFolder.back() == '/' ? dataFolder : dataFolder + "/");
+    } else {
+        where.folders.push_back(qm::programFolder());
+        where.folders.push_back(qm::programFolder() + qm::kInstalledDataFolder);
     }
-    if (dataFolder.back() != '/') dataFolder.push_back('/');
     std::map<std::string, qm::TileSetDrawing> tileSets;
     int warnings = 0;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const qm::LevelRecord& level = file.levels[i];
         auto found = tileSets.find(level.tileSetFile);
         if (found == tileSets.end())
-            found = tileSets.emplace(level.tileSetFile, tileSetDrawing(dataFolder, level.tileSetFile)).first;
+            found = tileSets
+                        .emplace(level.tileSetFile, tileSetDrawing(where.find(level.tileSetFile), level.tileSetFile,
+                                                                   where.nowhere()))
+                        .first;
         for (const qm::LevelWarning& w : qm::checkLevel(level, found->second)) {
             const std::string line = "level " + std::to_string(i + 1) + " " + qm::quotedText(level.levelName) + ": " +
                                      qm::escapeForMessage(w.text) + "\n";
@@ -147,8 +173,28 @@ int check(const std::string& path, std::string dataFolder) {
             ++warnings;
         }
     }
-    std::printf("%s: %zu levels, %d warnings\n", qm::escapeForMessage(path).c_str(), file.levels.size(), warnings);
+    std::printf("%s: %zu %s, %d %s\n", qm::escapeForMessage(path).c_str(), file.levels.size(),
+                file.levels.size() == 1 ? "level" : "levels", warnings, warnings == 1 ? "warning" : "warnings");
     return warnings == 0 ? 0 : 1;
+}
+
+// check's arguments: the file, and --data DIR before or after it.
+int checkCommand(const std::vector<std::string>& args) {
+    std::string file, dataFolder;
+    bool haveData = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--data") {
+            if (haveData || i + 1 == args.size() || args[i + 1].empty()) return usage();
+            haveData = true;
+            dataFolder = args[++i];
+        } else if (file.empty() && !args[i].empty() && args[i][0] != '-') {
+            file = args[i];
+        } else {
+            return usage();
+        }
+    }
+    if (file.empty()) return usage();
+    return check(file, dataFolder);
 }
 
 }  // namespace
@@ -160,7 +206,6 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "dump") return dump(args[1], "");
     if (args.size() == 4 && args[0] == "dump" && args[2] == "-o") return dump(args[1], args[3]);
     if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
-    if (args.size() == 2 && args[0] == "check") return check(args[1], "");
-    if (args.size() == 4 && args[0] == "check" && args[2] == "--data") return check(args[1], args[3]);
+    if (!args.empty() && args[0] == "check") return checkCommand(args);
     return usage();
 }

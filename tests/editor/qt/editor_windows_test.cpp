@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -28,6 +30,7 @@
 #include "editor/qt/overview_window.h"
 #include "editor/qt/levels_window.h"
 #include "editor/qt/main_window.h"
+#include "editor/qt/window_placement.h"
 
 namespace qm {
 
@@ -350,6 +353,35 @@ private slots:
                           check->list()->visualItemRect(check->list()->item(0)).center());
         QVERIFY(window.form().state().selection.has_value());
         QCOMPARE(window.form().state().selection->area, (CellArea{2, 2, 2, 2}));
+        // The window does not cover the cell it shows (the screen has no room beside the editor).
+        QVERIFY(!window.selectedCellOnScreen().isEmpty());
+        QVERIFY(!check->frameGeometry().intersects(window.selectedCellOnScreen()));
+    }
+
+    // The overview and check windows go beside the main window where the screen has room, and
+    // otherwise where they cover least of what must stay in sight.
+    void windowsBesideTheMainWindow() {
+        const QRect screen(0, 0, 1920, 1080);
+        const QSize size(400, 300);
+        struct Case {
+            QRect main;
+            QRect keepClear;
+            QPoint expected;
+        };
+        const Case cases[] = {
+            {QRect(100, 100, 800, 560), QRect(), QPoint(908, 100)},           // right
+            {QRect(1000, 100, 800, 560), QRect(), QPoint(592, 100)},          // left
+            {QRect(100, 100, 1700, 560), QRect(), QPoint(100, 668)},          // below
+            {QRect(100, 600, 1700, 470), QRect(), QPoint(100, 292)},          // above
+            // The editor fills the screen: over the part of the canvas away from the cell.
+            {QRect(0, 0, 1920, 1080), QRect(1600, 100, 40, 40), QPoint(0, 0)},
+            {QRect(0, 0, 1920, 1080), QRect(100, 100, 40, 40), QPoint(1520, 0)},
+        };
+        for (const Case& c : cases) {
+            const QPoint placed = besideMainWindow(size, c.main, screen, c.keepClear);
+            QCOMPARE(placed, c.expected);
+            QVERIFY(screen.contains(QRect(placed, size)));
+        }
     }
 
     void f5PlaysTheLevelInTheGameBesideTheEditor() {
@@ -382,6 +414,90 @@ private slots:
         QCOMPARE(words[2], QString("1"));
         QVERIFY(QFile::exists(words[1]));
         QVERIFY(window.isVisible());
+    }
+
+    // A game that exits at once with an error is never silent: its message comes in a box.
+    void f5SaysWhatAGameThatEndsWithAnErrorSays() {
+        QTemporaryDir folder;
+        for (const char* name : {"editor.dxg", "computer.dxg"})
+            QVERIFY(QFile::copy(QString::fromStdString(binFolder() + name), folder.filePath(name)));
+        {
+            QFile game(folder.filePath("quillmoor"));
+            QVERIFY(game.open(QIODevice::WriteOnly));
+            game.write("#!/bin/sh\necho \"Quillmoor: $2: level $3: no such tile set\" >&2\nexit 1\n");
+            game.close();
+            game.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(folder.path().toStdString() + "/", error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        makeActive(window);
+        QString boxText;
+        whenModal<QMessageBox>([&boxText](QMessageBox* box) {
+            boxText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(&window, Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), 20000);
+        QVERIFY2(boxText.startsWith("The game ended with an error:\nQuillmoor: /"), qPrintable(boxText));
+        QVERIFY2(boxText.endsWith("/level-1.lev: level 1: no such tile set"), qPrintable(boxText));
+    }
+
+    // Frames tick after input and stop once a frame changes nothing; no repaint while idle.
+    void anIdleEditorTicksNoFrames() {
+        MainWindow window;
+        std::string error;
+        QVERIFY(window.form().formCreate(binFolder(), error));
+        window.show();
+        newFileThroughTheDialogs(window, "castle", "Ann");
+        makeActive(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.framesTicking(), 10000);
+        QTest::mouseMove(window.canvas(), QPoint(300, 200));
+        QVERIFY(window.framesTicking());
+        QTRY_COMPARE_WITH_TIMEOUT(window.form().state().canvas.mouseX, 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.framesTicking(), 10000);
+        // At an edge the view scrolls on by itself until the level's end.
+        QTest::mouseMove(window.canvas(), QPoint(300, 475));
+        QTRY_COMPARE_WITH_TIMEOUT(window.form().state().canvas.scrollY, 40 * 40 - 480.0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.framesTicking(), 10000);
+    }
+
+    // A settings file that is a FIFO would make the start wait for ever, a huge one slow it down:
+    // neither is read or written, and the editor says why.
+    void aSettingsFileThatIsNoRegularFileOfASaneSizeIsLeftAlone() {
+        const QString folder = config_.path() + "/Quillmoor";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/quillmooreditor.conf";
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        {
+            MainWindow window;
+            std::string error;
+            QVERIFY(window.form().formCreate(binFolder(), error));
+            QVERIFY2(window.settingsProblem().find(path.toStdString() + " is not a regular file") != std::string::npos,
+                     window.settingsProblem().c_str());
+            QVERIFY(window.form().recentFiles().empty());
+            window.form().clearRecentFilesCommand();
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        }
+        QVERIFY(QFile::remove(path));
+        {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write(QByteArray(2 * 1024 * 1024, 'x'));
+        }
+        {
+            MainWindow window;
+            std::string error;
+            QVERIFY(window.form().formCreate(binFolder(), error));
+            QVERIFY2(window.settingsProblem().find(" is 2097152 bytes long") != std::string::npos,
+                     window.settingsProblem().c_str());
+            window.form().clearRecentFilesCommand();
+            QCOMPARE(QFileInfo(path).size(), qint64(2 * 1024 * 1024));
+        }
+        QVERIFY(QFile::remove(path));
     }
 
     void importTakesTheChosenLevel() {
