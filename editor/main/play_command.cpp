@@ -69,6 +69,8 @@ void EditorForm::playLevelCommand() {
         return;
     }
     playedGames_.push_back(played);
+    // A game that ended before the folder was watched, or before it was listed here, is told now.
+    checkPlayedGames();
 }
 
 void EditorForm::checkPlayedGames() {

@@ -200,6 +200,13 @@ bool MainWindow::startProgram(const std::string& program, const std::vector<std:
     QStringList list{"-c", kWatch, "quillmooreditor", QFile::decodeName(errorPath.c_str()),
                      QFile::decodeName(statusPath.c_str()), QFile::decodeName(program.c_str())};
     for (const std::string& a : arguments) list << QFile::decodeName(a.c_str());
+    // The folder is watched before the program starts, so that a program that ends at once is seen.
+    if (!playWatcher_) {
+        playWatcher_ = new QFileSystemWatcher(this);
+        connect(playWatcher_, &QFileSystemWatcher::directoryChanged, this, [this] { form_.checkPlayedGames(); });
+    }
+    const QString folder = QFileInfo(QFile::decodeName(statusPath.c_str())).absolutePath();
+    if (!playWatcher_->directories().contains(folder)) playWatcher_->addPath(folder);
     QProcess process;
     process.setProgram("/bin/sh");
     process.setArguments(list);
@@ -207,12 +214,6 @@ bool MainWindow::startProgram(const std::string& program, const std::vector<std:
         error = process.errorString().toStdString();
         return false;
     }
-    if (!playWatcher_) {
-        playWatcher_ = new QFileSystemWatcher(this);
-        connect(playWatcher_, &QFileSystemWatcher::directoryChanged, this, [this] { form_.checkPlayedGames(); });
-    }
-    const QString folder = QFileInfo(QFile::decodeName(statusPath.c_str())).absolutePath();
-    if (!playWatcher_->directories().contains(folder)) playWatcher_->addPath(folder);
     return true;
 }
 
