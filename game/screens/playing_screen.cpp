@@ -2,6 +2,7 @@
 #include "game/screens/playing_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/file_io.h"
@@ -13,6 +14,7 @@
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
 #include "game/shell/world_events_out.h"
+#include "game/world/level_bounds.h"
 #include "game/world/playfield_drawing.h"
 #include "game/world/tile_animation.h"
 #include "game/play/play_frame.h"
@@ -63,6 +65,19 @@ void recordBestTime(Game& game) {
     const double ms = std::clamp(st.world.endings.winElapsedMs, 1.0, 2147483647.0);
     st.playing.newBest = recordWin(st.bestTimes, roster.currentPlayer, st.levels.selectedLevel,
                                    static_cast<std::int32_t>(ms));
+}
+
+// Tells the player, once per play of the level, as soon as the level can no longer be won. A
+// level already ending (won, given up, out of lives) is not judged.
+void tellWhenLevelLost(Game& game) {
+    GameState& st = game.state;
+    const LevelEndings& endings = st.world.endings;
+    if (st.playing.levelLostTold || endings.levelWon || endings.aborting || st.player.playerDead || st.world.livesLeft < 1)
+        return;
+    const std::optional<std::string> reason = levelLostReason(st.world, st.player);
+    if (!reason) return;
+    st.playing.levelLostTold = true;
+    levelLostNotice(game, *reason);
 }
 
 }  // namespace
@@ -172,6 +187,7 @@ void playingProc(Game& game, int lag) {
             if (advanced.advanced) {
                 game.services.sprites.clean();
                 applyWorldEvents(game, advanced.advance);
+                tellWhenLevelLost(game);
                 if (playing.levelTitleShown) {
                     playing.levelTitleMs += lag;
                     if (playing.levelTitleMs >= kLevelTitleMs || st.player.moveState != kStanding)

@@ -13,6 +13,7 @@ struct PlayingState {
     bool levelTitleShown = false;
     int levelTitleMs = 0;  // unpaused play while the title shows
     bool newBest = false;  // the level was won faster than ever before by this player
+    bool levelLostTold = false;  // the notice that the level can no longer be won has been shown
 
     bool operator==(const PlayingState&) const = default;
 };

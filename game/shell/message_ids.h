@@ -44,6 +44,9 @@ enum class MessageId : int {
     // The par times file could not be used, in whole or in part: what was skipped (up to
     // kNoticeLines numbers in a row, the text written when shown).
     ParTimesSkipped = 50,
+    // The level in play can no longer be won: why, and that Backspace tries again (up to
+    // kNoticeLines numbers in a row, the text written when shown).
+    LevelLost = 53,
 };
 
 inline constexpr int kNoticeLines = 3;
@@ -53,6 +56,7 @@ static_assert(static_cast<int>(MessageId::LevelLoadFailed) == static_cast<int>(M
 static_assert(static_cast<int>(MessageId::BestTimesDamaged) == static_cast<int>(MessageId::RosterNotSaved) + kNoticeLines);
 static_assert(static_cast<int>(MessageId::BestTimesNotSaved) == static_cast<int>(MessageId::BestTimesDamaged) + kNoticeLines);
 static_assert(static_cast<int>(MessageId::ParTimesSkipped) == static_cast<int>(MessageId::BestTimesNotSaved) + kNoticeLines);
+static_assert(static_cast<int>(MessageId::LevelLost) == static_cast<int>(MessageId::ParTimesSkipped) + kNoticeLines);
 
 constexpr int messageNumber(MessageId id) { return static_cast<int>(id); }
 

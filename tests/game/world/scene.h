@@ -20,6 +20,7 @@ namespace qm::test {
 
 // One character per cell:
 //   .  empty        #  wall          c  circuit       i  infotron      l  extra life
+//   H  hardware (a wall no blast clears)
 //   d  dust         b  bomb          o  ball          q  charge        f  falling charge
 //   x  reserved     E  exit          r  crawler       s  spark         K  console
 //   k  one-shot console              T  timed trap    L  left blower   R  right blower
@@ -31,6 +32,7 @@ inline std::int32_t tileOfChar(char ch) {
     switch (ch) {
     case '.': case 'P': return kEmpty;
     case '#': return kWallBricks;
+    case 'H': return kHardware;
     case 'c': return kCircuitA;
     case 'i': return kInfotron;
     case 'l': return kExtraLife;
