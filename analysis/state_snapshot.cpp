@@ -51,6 +51,12 @@ private:
 // circuits (they block until they vanish). A cell being snapped is added apart.
 bool phaseMatters(std::int32_t code) { return code == tile::kTimedTrap || code >= tile::kFirstVanishingCircuit; }
 
+// Ground the player walks over alike: empty, dust, circuits and circuits vanishing.
+bool walkableGround(std::int32_t code) {
+    return code == tile::kEmpty || code == tile::kDust || (code >= tile::kCircuitA && code <= tile::kCircuitC) ||
+           code >= tile::kFirstVanishingCircuit;
+}
+
 }  // namespace
 
 std::size_t StateSnapshot::bytes() const {
@@ -136,8 +142,12 @@ std::uint64_t stateHash(const SearchState& state, bool coarse) {
     for (int r = 0; r <= lastRow; ++r) {
         for (int c = 0; c <= lastCol; ++c) {
             const TileCell& cell = w.cells.at(r, c);
+            if (coarse && walkableGround(cell.tile)) {
+                h.add(tile::kEmpty);
+                continue;
+            }
             h.add(cell.tile);
-            if (phaseMatters(cell.tile) && !(coarse && cell.tile >= tile::kFirstVanishingCircuit)) h.add(cell.animTime);
+            if (phaseMatters(cell.tile)) h.add(cell.animTime);
         }
     }
     h.add(w.falling.count);

@@ -57,9 +57,10 @@ private:
 // the phases of the tiles whose timing matters (timed traps, vanishing circuits), the things in
 // motion, the counters and the player. The level's clock is left out, so that the same
 // situation reached later is the same state; the random source counts only while enemies (which
-// draw from it) are about. A `coarse` hash leaves out the phases of the vanishing circuits too:
-// states that differ only in how soon a circuit already eaten disappears count as one, which
-// the search for a win may take (it loses little) and a proof of loss may not.
+// draw from it) are about. A `coarse` hash does not tell empty cells, dust and circuits (eaten,
+// vanishing or whole) apart: states that differ only in which ground the player has dug count as
+// one. The search for a win may take that (it rarely loses a win by it, and gains much); a proof
+// of loss may not.
 std::uint64_t stateHash(const SearchState& state, bool coarse = false);
 
 }  // namespace qm
