@@ -10,6 +10,7 @@
 #include "analysis/state_snapshot.h"
 #include "analysis/win_search.h"
 #include "game/player/player_motion.h"
+#include "game/world/level_bounds.h"
 
 namespace qm {
 
@@ -46,6 +47,8 @@ TrapCandidate describe(const Pending& p, std::string reason) {
     t.reason = std::move(reason);
     t.notices = p.notices;
     t.exitInView = exitOnScreen(*p.state);
+    // The game itself tells the player when its bounds find the level lost.
+    t.gameSaysLost = levelLostReason(p.state->world, p.state->player).has_value();
     t.col = p.state->player.col();
     t.row = p.state->player.row();
     t.elapsedMs = p.state->world.elapsedMs;

@@ -32,6 +32,7 @@ struct TrapCandidate {
     std::string reason;        // why the level is lost, or why that could not be told
     std::vector<TipCue> notices;  // the notices the game gave on the way there
     bool exitInView = false;   // an exit is on the screen in that state
+    bool gameSaysLost = false; // the game's own notice tells that the level can no longer be won
     int col = 0;               // where the player stands
     int row = 0;
     double elapsedMs = 0;      // the level's clock there

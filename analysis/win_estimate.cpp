@@ -13,7 +13,8 @@ namespace {
 constexpr int kBlocked = -1;
 constexpr std::uint16_t kUnreached = std::numeric_limits<std::uint16_t>::max();
 constexpr double kFarAway = 60;       // a target that cannot be reached by walking as things stand
-constexpr int kMaxTableCells = 2500;  // a table of distances for levels up to 50 x 50
+constexpr int kMaxTableCells = 2500;
+constexpr int kSparkWorth = 5;        // infotrons a crushed spark's burst leaves, about  // a table of distances for levels up to 50 x 50
 
 // A blast empties every code below the sparks but the border and the ball.
 bool blastable(std::int32_t code) {
@@ -127,9 +128,21 @@ double WinEstimator::estimate(const SearchState& s) const {
         if ((m.picture == tile::kInfotron || m.picture == tile::kInfotronRollingLeft) && w.playable(m.destCol, m.destRow))
             infotrons.push_back(indexOf(m.destCol, m.destRow));
 
+    // Too few infotrons lie about: the sparks, crushed, burst into more. Each counts as a place
+    // to go that yields several.
+    std::vector<int> worth(infotrons.size(), 1);
+    if (static_cast<int>(infotrons.size()) < needed) {
+        for (int i = 0; i < w.enemies.count(); ++i) {
+            const Enemy& e = w.enemies[i];
+            if (e.tile != tile::kSpark || !w.playable(e.col, e.row)) continue;
+            infotrons.push_back(indexOf(e.col, e.row));
+            worth.push_back(kSparkWorth);
+        }
+    }
+
     double total = 0;
     int at = -1;  // the cell the tour has reached; -1 the player's
-    for (int taken = 0; taken < needed; ++taken) {
+    for (int taken = 0; taken < needed;) {
         if (infotrons.empty()) return total + kFarAway * (needed - taken + 1);
         std::size_t best = 0;
         double bestCost = 0;
@@ -143,9 +156,11 @@ double WinEstimator::estimate(const SearchState& s) const {
         }
         total += bestCost;
         at = infotrons[best];
+        taken += worth[best];
         infotrons.erase(infotrons.begin() + static_cast<std::ptrdiff_t>(best));
+        worth.erase(worth.begin() + static_cast<std::ptrdiff_t>(best));
         // Without the table the rest of the tour is a typical distance per infotron.
-        if (!table_ && taken + 1 < needed) return total + 4.0 * (needed - taken - 1) + kFarAway / 4;
+        if (!table_ && taken < needed) return total + 4.0 * (needed - taken) + kFarAway / 4;
     }
     double toExit = kFarAway;
     for (int e : exits) {

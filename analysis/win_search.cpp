@@ -2,8 +2,6 @@
 #include "analysis/win_search.h"
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <queue>
 #include <unordered_set>
@@ -158,13 +156,6 @@ SearchOutcome searchForWin(const SearchState& start, const FrameRules& rules, co
             const double spent = child->world.elapsedMs / kStepMs;
             const double estimate = estimator.estimate(*child);
             const double priority = spent + kEstimateWeight * estimate;
-            static const bool debug = std::getenv("QM_SOLVE_DEBUG") != nullptr;
-            static double bestEstimate = 1e9;
-            if (debug && estimate < bestEstimate) {
-                bestEstimate = estimate;
-                std::fprintf(stderr, "est %.1f at %d,%d collected %d t %.0f states %zu\n", estimate, child->player.col(),
-                             child->player.row(), child->world.infotronsCollected, child->world.elapsedMs, seen.size());
-            }
             nodes.push_back(node);
             kept.push_back(std::make_unique<StateSnapshot>(codec.capture(*child)));
             keptBytes += kept.back()->bytes();

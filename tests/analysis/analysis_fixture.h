@@ -42,7 +42,16 @@ inline const std::vector<std::string> kPocketBesideTheWay = {
     "i....#",
 };
 
-// The same level with the port an open cell: the pocket can be left again, so no step loses.
+// A one-way port on to the exit's side, the infotron the exit needs left behind: crossing it
+// first loses the level, which no bound sees (the infotron still lies there, the exit is still
+// reached) and only a search of everything that is left proves.
+inline const std::vector<std::string> kPortAwayFromTheInfotron = {
+    "####.E",
+    "P>....",
+    "i#####",
+};
+
+// The same level as the pocket's with the port an open cell: the pocket can be left again, so no step loses.
 inline const std::vector<std::string> kNoPocket = {
     "####E#",
     "P..#.#",

@@ -50,13 +50,28 @@ TEST(TrapFinder, FindsTheStepIntoAClosedPocketWithItsReasonAndFrames) {
     EXPECT_EQ(trap.lineFrames, 0);
     EXPECT_EQ(trap.col, 3);
     EXPECT_EQ(trap.row, 2);
-    EXPECT_EQ(trap.reason.rfind("no win in an exhaustive search from here", 0), 0u) << trap.reason;
+    // Shut in, the player can never again stand below the exit: the bound says so, and the game
+    // with it.
+    EXPECT_EQ(trap.reason, "the cell below the exit can no longer be reached");
+    EXPECT_TRUE(trap.gameSaysLost);
     EXPECT_TRUE(trap.exitInView);
     // Its frames lead there from the start: through the port, into the pocket.
     const auto there = played(*start, trap.tail, kRules);
     EXPECT_EQ(there->player.col(), 3);
     EXPECT_EQ(there->player.row(), 2);
     EXPECT_TRUE(atDecision(*there));
+}
+
+TEST(TrapFinder, ProvesByAnExhaustiveSearchATrapNoBoundSees) {
+    const auto start = stateOfMap(test::kPortAwayFromTheInfotron);
+    const TrapReport report = findTraps(solvedLine(*start), kRules, TrapLimits{});
+    ASSERT_EQ(report.traps.size(), 1u);
+    const TrapCandidate& trap = report.traps[0];
+    EXPECT_EQ(trap.reason.rfind("no win in an exhaustive search from here (", 0), 0u) << trap.reason;
+    EXPECT_FALSE(trap.gameSaysLost) << "a trap the game does not tell";
+    EXPECT_EQ(trap.col, 3);
+    EXPECT_EQ(trap.row, 2);
+    EXPECT_EQ(trap.lineFrames, 0);
 }
 
 TEST(TrapFinder, ReportsNoTrapWhereEveryStepCanBeUndone) {

@@ -43,19 +43,20 @@ TEST(WinSearch, FindsAWinOnLevelsOfEachKindThatItsFramesReplay) {
     }
 }
 
-TEST(WinSearch, ExhaustsAndProvesNoWinWhereTheExitCannotBeReached) {
-    // The exit stands in a walled room; every input at every frame is tried.
-    const auto start = stateOfMap({"P.c#E", "ic.##", "c...."});
+TEST(WinSearch, ExhaustsAndProvesNoWinWhereTheBoundsSeeNone) {
+    // Both infotrons are needed and one lies sealed in; the bounds count it as still to be had,
+    // so only trying every input at every frame shows that the level cannot be won.
+    const auto start = stateOfMap({"P.c.E", "i.#..", "##i##"});
     SearchLimits limits;
-    limits.seconds = 30;
+    limits.seconds = 60;
     limits.everyFrame = true;
     const SearchOutcome found = searchForWin(*start, kRules, limits);
     EXPECT_EQ(found.end, SearchEnd::Exhausted);
     EXPECT_TRUE(found.complete);
-    EXPECT_GT(found.states, 5u);
+    EXPECT_GT(found.states, 8u);
 
-    // With a bomb to lay, bombs in the middle of a step are not tried: no proof.
-    const auto withBomb = stateOfMap({"P.b#E", "ic.##", "c...."});
+    // With a bomb to collect, bombs laid in the middle of a step are not tried: no proof.
+    const auto withBomb = stateOfMap({"P.b.E", "i.#..", "##i##"});
     const SearchOutcome unproven = searchForWin(*withBomb, kRules, limits);
     EXPECT_FALSE(unproven.end == SearchEnd::Exhausted && unproven.complete);
 }

@@ -1,7 +1,6 @@
 // quillmoor-solve: searches a level for a win, or for traps, on the game's own step, and writes the winning input script.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,7 +70,6 @@ int solve(const SolveOptions& o) {
         appendRun(tail, 0, kFramesAfterWin);
         const PlayLine line = o.afterFile.empty() ? PlayLine({}, kFrameMs) : PlayLine(after);
         script = line.scriptText(line.frameCount(), tail, kFrameMs, scriptComments(o, "a winning line"));
-        if (std::getenv("QM_SOLVE_DEBUG")) writeText("/tmp/solver-last.txt", script, error);
         // What is written must win when the simulator replays it; a script that does not is a fault here.
         if (!scriptWins(o, script, error)) return fail("the line found does not win when replayed" +
                                                       (error.empty() ? std::string() : ": " + error));
@@ -103,6 +101,7 @@ std::string noticeText(TipCue cue) {
 
 std::string showsText(const TrapCandidate& t) {
     std::string out;
+    if (t.gameSaysLost) out = "the game's notice that the level can no longer be won";
     for (TipCue cue : t.notices)
         if (cue != TipCue::WayOut) out += (out.empty() ? "a notice: " : ", ") + noticeText(cue);
     if (t.exitInView) out += std::string(out.empty() ? "" : "; ") + "the exit is in view";
