@@ -21,7 +21,7 @@ usr=$stage/usr
 
 # Every file a desktop install needs, where freedesktop and Debian look for it.
 expected=(
-  bin/quillmoor bin/quillmooreditor bin/quillmoor-sim bin/levtool bin/dxgpack
+  bin/quillmoor bin/quillmooreditor bin/quillmoor-sim bin/quillmoor-solve bin/levtool bin/dxgpack
   share/quillmoor/quillmoor.dxg share/quillmoor/meniu.dxg share/quillmoor/sounds.dxg
   share/quillmoor/computer.dxg share/quillmoor/forest.dxg share/quillmoor/underground.dxg
   share/quillmoor/kitchen.dxg share/quillmoor/editor.dxg share/quillmoor/quillmoor.lev
@@ -31,7 +31,7 @@ expected=(
   share/metainfo/org.quillmoor.Quillmoor.metainfo.xml
   share/metainfo/org.quillmoor.QuillmoorEditor.metainfo.xml
   share/mime/packages/quillmoor.xml
-  share/man/man6/quillmoor.6.gz share/man/man6/quillmooreditor.6.gz share/man/man6/quillmoor-sim.6.gz
+  share/man/man6/quillmoor.6.gz share/man/man6/quillmooreditor.6.gz share/man/man6/quillmoor-sim.6.gz share/man/man6/quillmoor-solve.6.gz
   share/man/man1/levtool.1.gz share/man/man1/dxgpack.1.gz
   share/doc/quillmoor/README.md share/doc/quillmoor/architecture.md
   share/doc/quillmoor/screenshots/playing.png share/doc/quillmoor/screenshots/title-menu.png
@@ -44,7 +44,7 @@ done
 for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "missing $f (or a link that leads nowhere)"
 done
-for p in quillmoor quillmooreditor quillmoor-sim levtool dxgpack; do
+for p in quillmoor quillmooreditor quillmoor-sim quillmoor-solve levtool dxgpack; do
   [ -x "$usr/bin/$p" ] || fail "bin/$p is not executable"
 done
 # Nothing lands outside the prefix, and nothing of the build's own tools is installed.
@@ -99,7 +99,7 @@ grep -qx 'MimeType=application/x-quillmoor-levels;' "$usr/share/applications/org
   fail "the editor's entry does not open levels files"
 
 # --version of every program, and its man page of the same version.
-declare -A section=([quillmoor]=6 [quillmooreditor]=6 [quillmoor-sim]=6 [levtool]=1 [dxgpack]=1)
+declare -A section=([quillmoor]=6 [quillmooreditor]=6 [quillmoor-sim]=6 [quillmoor-solve]=6 [levtool]=1 [dxgpack]=1)
 # The options a text names: "-o", "--record", ... (a hyphen inside a word, as in quillmoor-sim, is not one).
 options_in() { grep -oE '(^|[^A-Za-z0-9./-])--?[a-z][a-z-]*' | sed -E 's/^[^-]*//' | sort -u; }
 export XDG_DATA_HOME=$work/xdg
@@ -124,6 +124,8 @@ help=$("$usr/bin/quillmooreditor" --help)
 [[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmooreditor --help names another data folder: $help"
 help=$("$usr/bin/quillmoor-sim" --help)
 [[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmoor-sim --help names another data folder: $help"
+help=$("$usr/bin/quillmoor-solve" --help)
+[[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmoor-solve --help names another data folder: $help"
 
 before=$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)
 if "$usr/bin/quillmoor" --frames 3 >"$work/game.log" 2>&1; then
@@ -137,6 +139,8 @@ fi
 [ "$before" = "$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)" ] || fail "the game wrote into its data folder"
 "$usr/bin/quillmoor-sim" "$usr/share/quillmoor/quillmoor.lev" 1 >"$work/sim.log" 2>&1 ||
   fail "the staged simulator did not run: $(cat "$work/sim.log")"
+"$usr/bin/quillmoor-solve" "$usr/share/quillmoor/quillmoor.lev" 2 >"$work/solve.log" 2>&1 && grep -qx "solved yes" "$work/solve.log" ||
+  fail "the staged solver did not win level 2: $(cat "$work/solve.log")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s); the install log:"

@@ -62,7 +62,18 @@ int solve(const SolveOptions& o) {
     if (!start) return fail(error);
     SearchLimits limits;
     limits.seconds = o.timeLimit;
-    const SearchOutcome found = searchForWin(*start, frameRulesFor(o.speed, kFrameMs), limits);
+    const FrameRules rules = frameRulesFor(o.speed, kFrameMs);
+    SearchOutcome found = searchForWin(*start, rules, limits);
+    if (found.end == SearchEnd::Exhausted && !found.complete && o.timeLimit - found.seconds > 0) {
+        // Waits of a walking step found no win: try every input at every frame, which can prove none.
+        SearchLimits every = limits;
+        every.everyFrame = true;
+        every.seconds = o.timeLimit - found.seconds;
+        SearchOutcome proof = searchForWin(*start, rules, every);
+        proof.seconds += found.seconds;
+        proof.states += found.states;
+        if (proof.end != SearchEnd::OutOfTime && proof.end != SearchEnd::OutOfMemory) found = std::move(proof);
+    }
     const bool won = found.end == SearchEnd::Won;
     std::string script;
     if (won) {
@@ -76,9 +87,10 @@ int solve(const SolveOptions& o) {
     }
     std::printf("solved %s\n", won ? "yes" : "no");
     if (won) std::printf("time %s s\n", seconds3(found.winElapsedMs / 1000).c_str());
+    else if (found.end == SearchEnd::Exhausted && found.complete)
+        std::printf("why no win: every input at every frame was tried\n");
     else if (found.end == SearchEnd::Exhausted)
-        std::printf("why every state reachable was searched%s\n",
-                    found.complete ? "" : " (with waits of a walking step)");
+        std::printf("why no win found: every state was searched, but bombs laid in the middle of a step were not tried\n");
     else std::printf("why the search ran out of %s\n", found.end == SearchEnd::OutOfTime ? "time" : "memory");
     std::printf("states %zu\n", found.states);
     std::printf("seconds %s\n", seconds3(found.seconds).c_str());
