@@ -133,7 +133,8 @@ void SnapshotCodec::restore(const StateSnapshot& s, SearchState& state) const {
     state.random = s.random;
 }
 
-std::uint64_t stateHash(const SearchState& state, bool coarse) {
+std::uint64_t stateHash(const SearchState& state, HashDetail detail) {
+    const bool coarse = detail != HashDetail::Exact;
     const World& w = state.world;
     const PlayerState& p = state.player;
     Hasher h;
@@ -142,13 +143,23 @@ std::uint64_t stateHash(const SearchState& state, bool coarse) {
     for (int r = 0; r <= lastRow; ++r) {
         for (int c = 0; c <= lastCol; ++c) {
             const TileCell& cell = w.cells.at(r, c);
-            if (coarse && walkableGround(cell.tile)) {
+            // Things in motion and enemies hold their cells `reserved`: no part of a situation.
+            if ((coarse && walkableGround(cell.tile)) ||
+                (detail == HashDetail::Situation && cell.tile == tile::kReserved)) {
                 h.add(tile::kEmpty);
                 continue;
             }
             h.add(cell.tile);
             if (phaseMatters(cell.tile)) h.add(cell.animTime);
         }
+    }
+    if (detail == HashDetail::Situation) {
+        h.add(w.infotronsCollected);
+        h.add(w.bombsCarried);
+        h.add(w.livesLeft);
+        h.add(p.col());
+        h.add(p.row());
+        return h.value();
     }
     h.add(w.falling.count);
     for (const MovingObject& m : w.falling) {

@@ -53,14 +53,24 @@ private:
     std::vector<std::int32_t> basePattern_;
 };
 
-// A hash of everything in a state that decides what can still happen in it: the grid's tiles,
-// the phases of the tiles whose timing matters (timed traps, vanishing circuits), the things in
-// motion, the counters and the player. The level's clock is left out, so that the same
-// situation reached later is the same state; the random source counts only while enemies (which
-// draw from it) are about. A `coarse` hash does not tell empty cells, dust and circuits (eaten,
-// vanishing or whole) apart: states that differ only in which ground the player has dug count as
-// one. The search for a win may take that (it rarely loses a win by it, and gains much); a proof
-// of loss may not.
-std::uint64_t stateHash(const SearchState& state, bool coarse = false);
+// How much of a state a hash tells apart.
+enum class HashDetail {
+    // Everything that decides what can still happen: the grid's tiles, the phases of the tiles
+    // whose timing matters (timed traps, vanishing circuits), the things in motion, the counters
+    // and the player; the random source only while enemies (which draw from it) are about. The
+    // level's clock is left out, so the same situation reached later is the same state.
+    Exact,
+    // The same, but empty cells, dust and circuits (eaten, vanishing or whole) are one ground:
+    // states that differ only in which ground the player has dug count as one. The search for a
+    // win may take that (it rarely loses a win by it, and gains much); a proof of loss may not.
+    Coarse,
+    // Only what stands still: the coarse ground and the other tiles, the player's cell, lives,
+    // infotrons and bombs; not the enemies, the random source or anything in motion. Reaching
+    // the situation of a state on a winning line is taken as a sign that the line can be taken
+    // up again: it may call a lost state winnable, never the reverse.
+    Situation,
+};
+
+std::uint64_t stateHash(const SearchState& state, HashDetail detail = HashDetail::Exact);
 
 }  // namespace qm

@@ -65,17 +65,17 @@ TrapReport findTraps(const std::vector<LinePoint>& line, const FrameRules& rules
     if (line.empty()) return report;
 
     // Every state of the line is winnable: the line wins from it.
-    // (The search for a win compares states coarsely, the exhaustive one exactly.)
+    // A state that gets back to the situation of one of them is taken as no trap.
     std::unordered_set<std::uint64_t> winnable;
-    std::unordered_set<std::uint64_t> winnableCoarse;
+    std::unordered_set<std::uint64_t> onLine;
     for (const LinePoint& point : line) {
-        winnable.insert(stateHash(*point.state));
-        winnableCoarse.insert(stateHash(*point.state, true));
+        winnable.insert(stateHash(*point.state, HashDetail::Situation));
+        onLine.insert(stateHash(*point.state));
     }
 
     // The candidates: every action from every state of the line, then a few actions from the start.
     std::vector<Pending> pending;
-    std::unordered_set<std::uint64_t> met = winnable;
+    std::unordered_set<std::uint64_t> met = onLine;
     auto tryActions = [&](const SearchState& from, long long lineFrames, const std::vector<KeyRun>& before,
                           const std::vector<TipCue>& noticesBefore, std::vector<Pending>* next) {
         for (const PlayAction& action : actionsAt(from, rules, false)) {
@@ -123,15 +123,15 @@ TrapReport findTraps(const std::vector<LinePoint>& line, const FrameRules& rules
         // finds their way back quickly.
         SearchLimits quick;
         quick.memoryBytes = limits.memoryBytes;
-        quick.knownWinnable = &winnableCoarse;
+        quick.knownWinnable = &winnable;
+        quick.knownDetail = HashDetail::Situation;
         const double share = left / static_cast<double>(pending.size() - i);
         quick.seconds = std::clamp(share / 2, 0.05, limits.perStateSeconds / 2);
         const SearchOutcome first = searchForWin(*p.state, rules, quick);
         if (first.end == SearchEnd::Won) continue;
         // Then every input at every frame, which alone can prove that no win is left.
         SearchLimits full = quick;
-        full.everyFrame = true;
-        full.knownWinnable = &winnable;
+        full.everyFrame = true;  // and it still stops at the line
         full.seconds = std::clamp(left - quick.seconds, 0.05, limits.perStateSeconds);
         const SearchOutcome proof = searchForWin(*p.state, rules, full);
         if (proof.end == SearchEnd::Won) continue;

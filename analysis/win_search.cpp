@@ -95,7 +95,8 @@ SearchOutcome searchForWin(const SearchState& start, const FrameRules& rules, co
     std::size_t keptBytes = 0;
     std::uint64_t order = 0;
 
-    seen.insert(stateHash(*work, !limits.everyFrame));
+    const HashDetail detail = limits.everyFrame ? HashDetail::Exact : HashDetail::Coarse;
+    seen.insert(stateHash(*work, detail));
     if (!provenLoss(*work)) {
         kept[0] = std::make_unique<StateSnapshot>(codec.capture(*work));
         keptBytes += kept[0]->bytes();
@@ -138,8 +139,8 @@ SearchOutcome searchForWin(const SearchState& start, const FrameRules& rules, co
                 out.seconds = elapsed();
                 return out;
             }
-            const std::uint64_t hash = stateHash(*child, !limits.everyFrame);
-            if (limits.knownWinnable && limits.knownWinnable->count(hash)) {
+            const std::uint64_t hash = stateHash(*child, detail);
+            if (limits.knownWinnable && limits.knownWinnable->count(stateHash(*child, limits.knownDetail))) {
                 // A state a winning line passes through: the rest of that line wins from here.
                 nodes.push_back(node);
                 out.end = SearchEnd::Won;

@@ -9,6 +9,7 @@
 
 #include "analysis/frame_keys.h"
 #include "analysis/search_state.h"
+#include "analysis/state_snapshot.h"
 
 namespace qm {
 
@@ -18,8 +19,10 @@ struct SearchLimits {
     // Offer waits of a single frame, so that every moment a step could start is tried. Slower;
     // needed to prove that no win exists.
     bool everyFrame = false;
-    // States known to be winnable (those a winning line passes through): reaching one counts as a win.
+    // States known to be winnable (those a winning line passes through), by their hash of
+    // knownDetail: reaching one counts as a win.
     const std::unordered_set<std::uint64_t>* knownWinnable = nullptr;
+    HashDetail knownDetail = HashDetail::Exact;
 };
 
 enum class SearchEnd {
