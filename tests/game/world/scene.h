@@ -133,7 +133,7 @@ struct Scene {
 
     // The tile of cell (col, row), columns and rows counted from 1 as in the map.
     std::int32_t at(int col, int row) const { return tileAt(world, col, row); }
-    void put(int col, int row, char ch) { world.cells.at(row, col).tile = tileOfChar(ch); }
+    void put(int col, int row, char ch) { placeTile(world, col, row, tileOfChar(ch)); }
     // How often a sound was played in all frames run.
     int sounds(const std::string& name) const {
         int n = 0;
