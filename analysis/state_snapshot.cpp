@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/world/grid_access.h"
+
 namespace qm {
 
 namespace {
 
 // The cells a level's play can touch: its playable cells and the ring around them.
-int lastRowOf(const World& w) { return std::min(w.height() + 1, kTileGridSide - 1); }
-int lastColOf(const World& w) { return std::min(w.width() + 1, kTileGridSide - 1); }
+int lastRowOf(const World& w) { return std::min(w.height() + 1, w.cells.rows() - 1); }
+int lastColOf(const World& w) { return std::min(w.width() + 1, w.cells.columns() - 1); }
 
 template <class T, int N>
 void copyOut(const FixedList<T, N>& list, std::vector<T>& out) {
@@ -19,11 +21,8 @@ void copyOut(const FixedList<T, N>& list, std::vector<T>& out) {
 
 template <class T, int N>
 void copyIn(const std::vector<T>& in, FixedList<T, N>& list) {
-    const int old = list.count;
-    for (std::size_t i = 0; i < in.size(); ++i) list[static_cast<int>(i)] = in[i];
-    list.count = static_cast<int>(in.size());
-    // Slots past the end go back to their initial value, as the list's own removal leaves them.
-    for (int i = list.count; i < old; ++i) list[i] = T{};
+    list.clear();
+    for (const T& entry : in) list.append(entry);
 }
 
 // A 64-bit mix of the values fed to it, in order.
@@ -107,7 +106,8 @@ void SnapshotCodec::restore(const StateSnapshot& s, SearchState& state) const {
     for (int r = 0; r <= lastRow_; ++r) {
         for (int c = 0; c <= lastCol_; ++c, ++index) {
             TileCell& cell = w.cells.at(r, c);
-            cell.tile = s.tiles[index];
+            // Through placeTile, so that the world's index of the cells a frame visits follows.
+            if (cell.tile != s.tiles[index]) placeTile(w, c, r, s.tiles[index]);
             cell.pattern = basePattern_[index];
             cell.animTime = 0;
         }
@@ -211,7 +211,7 @@ std::uint64_t stateHash(const SearchState& state, HashDetail detail) {
         h.add(p.targetX);
         h.add(p.targetY);
     }
-    if (p.moveState == kSnapping && TileGrid::contains(p.snapRow, p.snapCol)) {
+    if (p.moveState == kSnapping && w.cells.contains(p.snapRow, p.snapCol)) {
         h.add(p.snapCol);
         h.add(p.snapRow);
         h.add(w.cells.at(p.snapRow, p.snapCol).animTime);
