@@ -54,10 +54,17 @@ std::unique_ptr<SearchState> startState(const SolveOptions& o, const InputScript
     return playStateOf(*run);
 }
 
-int solve(const SolveOptions& o) {
+// The seed and speed a script names stand where the command line names none, as in quillmoor-sim.
+void takeScriptSettings(const InputScript& script, SolveOptions& o) {
+    if (!o.seedGiven && script.seed) o.seed = *script.seed;
+    if (!o.speedGiven && script.speed && *script.speed >= 200 && *script.speed <= 400) o.speed = *script.speed;
+}
+
+int solve(SolveOptions o) {
     std::string error;
     InputScript after;
     if (!o.afterFile.empty() && !readScriptFile(o.afterFile, after, error)) return fail(error);
+    takeScriptSettings(after, o);
     std::unique_ptr<SearchState> start = startState(o, o.afterFile.empty() ? nullptr : &after, error);
     if (!start) return fail(error);
     SearchLimits limits;
@@ -120,8 +127,13 @@ std::string showsText(const TrapCandidate& t) {
     return out.empty() ? "nothing: no notice, the exit out of view" : out;
 }
 
-int traps(const SolveOptions& o) {
+int traps(SolveOptions o) {
     std::string error;
+    InputScript lineScript;
+    if (!o.lineFile.empty()) {
+        if (!readScriptFile(o.lineFile, lineScript, error)) return fail(error);
+        takeScriptSettings(lineScript, o);
+    }
     const FrameRules rules = frameRulesFor(o.speed, kFrameMs);
     const auto began = std::chrono::steady_clock::now();
     auto left = [&] {
@@ -129,9 +141,7 @@ int traps(const SolveOptions& o) {
     };
     // The winning line: the one given, or the solver's.
     std::optional<PlayLine> line;
-    InputScript lineScript;
     if (!o.lineFile.empty()) {
-        if (!readScriptFile(o.lineFile, lineScript, error)) return fail(error);
         line.emplace(lineScript);
     } else {
         std::unique_ptr<SearchState> start = startState(o, nullptr, error);

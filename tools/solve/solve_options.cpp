@@ -31,8 +31,9 @@ std::string solveHelp() {
            "timing, for a win; prints \"solved yes\" or \"solved no\", the level's time of the win, the\n"
            "states explored and the seconds spent. The winning script replays with quillmoor-sim.\n"
            "\n"
-           "  --seed N             what the game's clock said when the level started (default 1)\n"
-           "  --speed 200..400     the game speed, in steps of 50 (default 300)\n"
+           "  --seed N             what the game's clock said when the level started (default: the\n"
+           "                       --after or --line script's \"# seed\", else 1)\n"
+           "  --speed 200..400     the game speed, in steps of 50 (default: that script's, else 300)\n"
            "  --time-limit S       give up after S seconds (default 60)\n"
            "  --after SCRIPT       search from the state this input script reaches: can the level\n"
            "                       still be won from there? The script written holds it too.\n"
@@ -76,9 +77,11 @@ bool parseSolveOptions(const std::vector<std::string>& args, SolveOptions& optio
         if (arg == "--seed") {
             if (!wholeNumber(value, 0, INT64_MAX, n)) return bad("a whole number of at least 0");
             parsed.seed = static_cast<std::uint64_t>(n);
+            parsed.seedGiven = true;
         } else if (arg == "--speed") {
             if (!wholeNumber(value, 200, 400, n) || n % 50 != 0) return bad("200, 250, 300, 350 or 400");
             parsed.speed = static_cast<int>(n);
+            parsed.speedGiven = true;
         } else if (arg == "--time-limit") {
             if (!seconds(value, parsed.timeLimit)) return bad("seconds above 0, at most 86400");
         } else if (arg == "--out") {

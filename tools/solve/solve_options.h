@@ -10,8 +10,10 @@ namespace qm {
 struct SolveOptions {
     std::string levelsFile;
     int level = 0;
-    std::uint64_t seed = 1;
-    int speed = 300;
+    std::uint64_t seed = 1;  // else the --after or --line script's "# seed", else 1
+    int speed = 300;         // else that script's "# speed", else 300
+    bool seedGiven = false;
+    bool speedGiven = false;
     double timeLimit = 60;   // seconds
     std::string outFile;     // the winning script; with --traps, the start of each trap script's name
     std::string afterFile;   // search from the state this script reaches
