@@ -126,13 +126,21 @@ TrapReport findTraps(const std::vector<LinePoint>& line, const FrameRules& rules
         quick.knownWinnable = &winnable;
         quick.knownDetail = HashDetail::Situation;
         const double share = left / static_cast<double>(pending.size() - i);
-        quick.seconds = std::clamp(share / 2, 0.05, limits.perStateSeconds / 2);
+        quick.seconds = std::clamp(share * 0.8, 0.05, limits.perStateSeconds);
         const SearchOutcome first = searchForWin(*p.state, rules, quick);
         if (first.end == SearchEnd::Won) continue;
-        // Then every input at every frame, which alone can prove that no win is left.
+        if (first.end != SearchEnd::Exhausted) {
+            // A search that tries every frame's input would meet more states still.
+            report.undecided.push_back(describe(
+                p, std::string("no win found; the search ran out of ") +
+                       (first.end == SearchEnd::OutOfTime ? "time" : "memory") + " after " +
+                       std::to_string(first.states) + " states"));
+            continue;
+        }
+        // It ran out of states: every input at every frame, which alone can prove that no win is left.
         SearchLimits full = quick;
         full.everyFrame = true;  // and it still stops at the line
-        full.seconds = std::clamp(left - quick.seconds, 0.05, limits.perStateSeconds);
+        full.seconds = std::clamp((limits.seconds - elapsed()) / 4, 0.05, limits.perStateSeconds);
         const SearchOutcome proof = searchForWin(*p.state, rules, full);
         if (proof.end == SearchEnd::Won) continue;
         if (proof.end == SearchEnd::Exhausted && proof.complete) {
@@ -144,7 +152,7 @@ TrapReport findTraps(const std::vector<LinePoint>& line, const FrameRules& rules
                        " states, but bombs laid in the middle of a step were not tried"));
         } else {
             report.undecided.push_back(describe(
-                p, std::string("no win found; the search ran out of ") +
+                p, std::string("no win found; the search of every frame's input ran out of ") +
                        (proof.end == SearchEnd::OutOfTime ? "time" : "memory") + " after " +
                        std::to_string(proof.states) + " states"));
         }
