@@ -71,6 +71,44 @@ TEST(WinSearch, RunsOutOfTimeWithoutClaimingAnything) {
     EXPECT_NE(found.end, SearchEnd::Exhausted);
 }
 
+TEST(PlayActions, EachActionHoldsItsKeysInTheFramesTheScriptWillHoldThem) {
+    // A console beside the player (with a charge near it), a circuit to snap, a bomb to lay.
+    const auto start = stateOfMap({"PcK.q", "....."});
+    start->world.bombsCarried = 1;
+    struct Case {
+        const char* name;
+        PlayAction action;
+        int keyFrames;  // -1: all of its frames
+    };
+    const Case cases[] = {
+        {"a step", {ActionKind::Step, kKeyDown, 0}, -1},
+        {"a snap", {ActionKind::Snap, FrameKeys(kKeySpace | kKeyRight), 0}, -1},
+        {"a bomb", {ActionKind::Bomb, kKeyCtrl, 0}, 1},
+        {"a wait", {ActionKind::Wait, 0, 5}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = copySearchState(*start);
+        const ActionResult result = runAction(*s, kRules, c.action);
+        EXPECT_TRUE(result.valid);
+        EXPECT_GT(result.frames, 0);
+        EXPECT_EQ(result.keyFrames, c.keyFrames < 0 ? result.frames : c.keyFrames);
+        EXPECT_TRUE(atDecision(*s));
+    }
+    // Pressing the console is a step that does not move the player: it holds its key too.
+    auto s = copySearchState(*start);
+    const ActionResult walked = runAction(*s, kRules, {ActionKind::Step, kKeyRight, 0});
+    ASSERT_TRUE(walked.valid);
+    const ActionResult pressed = runAction(*s, kRules, {ActionKind::Step, kKeyRight, 0});
+    EXPECT_TRUE(pressed.valid);
+    EXPECT_EQ(pressed.keyFrames, pressed.frames);
+    EXPECT_EQ(s->player.col(), 2) << "the console does not give way";
+    EXPECT_NE(tileAt(s->world, 5, 1), tile::kCharge) << "the charge went off";
+    // A step against the border does nothing: no action.
+    auto blocked = copySearchState(*start);
+    EXPECT_FALSE(runAction(*blocked, kRules, {ActionKind::Step, kKeyUp, 0}).valid);
+}
+
 TEST(StateSnapshot, RestoresWhatPlayChangedAndHashesOnlyWhatDecidesTheFuture) {
     const auto start = stateOfMap({"P.cco.", "..ii..", "r....E"});
     const SnapshotCodec codec(*start);
