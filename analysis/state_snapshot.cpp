@@ -220,7 +220,7 @@ std::uint64_t stateHash(const SearchState& state, HashDetail detail) {
     h.add(p.hitRecoveryTime);
     h.add(p.blastImmune);
     h.add(p.playerDead);
-    if (w.enemies.count() > 0) {
+    if (w.enemies.count() > 0 && !coarse) {
         // Enemies draw from the random source, and the idle fidget draws from it too.
         Random copy = state.random;
         h.add(copy.next());

@@ -60,9 +60,10 @@ enum class HashDetail {
     // and the player; the random source only while enemies (which draw from it) are about. The
     // level's clock is left out, so the same situation reached later is the same state.
     Exact,
-    // The same, but empty cells, dust and circuits (eaten, vanishing or whole) are one ground:
-    // states that differ only in which ground the player has dug count as one. The search for a
-    // win may take that (it rarely loses a win by it, and gains much); a proof of loss may not.
+    // The same, but empty cells, dust and circuits (eaten, vanishing or whole) are one ground,
+    // and the random source is left out: states that differ only in which ground the player has
+    // dug, or in what the enemies will draw next, count as one. The search for a win may take
+    // that (it rarely loses a win by it, and gains much); a proof of loss may not.
     Coarse,
     // Only what stands still: the coarse ground and the other tiles, the player's cell, lives,
     // infotrons and bombs; not the enemies, the random source or anything in motion. Reaching
