@@ -118,13 +118,18 @@ std::string noticeText(TipCue cue) {
     return "";
 }
 
+// What the player is shown of the trap: the game's notices, else nothing (a silent dead end),
+// and whether an exit is on the screen.
 std::string showsText(const TrapCandidate& t) {
-    std::string out;
-    if (t.gameSaysLost) out = "the game's notice that the level can no longer be won";
-    for (TipCue cue : t.notices)
-        if (cue != TipCue::WayOut) out += (out.empty() ? "a notice: " : ", ") + noticeText(cue);
-    if (t.exitInView) out += std::string(out.empty() ? "" : "; ") + "the exit is in view";
-    return out.empty() ? "nothing: no notice, the exit out of view" : out;
+    std::string notices;
+    if (t.gameSaysLost) notices = "the game's notice that the level can no longer be won";
+    for (TipCue cue : t.notices) {
+        const std::string text = noticeText(cue);
+        if (cue != TipCue::WayOut && notices.find(text) == std::string::npos)
+            notices += (notices.empty() ? "" : ", ") + text;
+    }
+    const std::string exit = t.exitInView ? "the exit is on screen" : "the exit is off screen";
+    return (notices.empty() ? "no notice (silent)" : "a notice: " + notices) + "; " + exit;
 }
 
 int traps(SolveOptions o) {
