@@ -10,7 +10,6 @@
 #include "common/file_io.h"
 #include "game/levels/level_loading.h"
 #include "game/play/play_step.h"
-#include "game/screens/playing_screen.h"
 #include "game/shell/anim_tables.h"
 #include "game/shell/frame_driver.h"
 #include "game/shell/input_script.h"

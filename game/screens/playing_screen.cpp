@@ -44,14 +44,27 @@ PlayerControls playerControls(const Game& game) {
     return c;
 }
 
-// The level's number and name on a dark band across the top of the playfield.
+// The level's number and name on the status bar's name plate, the name in the largest size that
+// fits it (on two lines when it is long), cut by the plate's edges when even that does not fit.
 void drawLevelTitle(Game& game) {
     Surface& surface = game.services.surface;
-    darkenBand(surface, kLevelTitleY, 58);
-    outlinedTextCentred(surface, kLevelTitleY + 6, "Level " + std::to_string(game.state.levels.selectedLevel),
-                        FontSpec{"Arial", 12}, rgb(255, 216, 96));
-    outlinedTextCentred(surface, kLevelTitleY + 24, game.state.world.header.levelName, FontSpec{"Arial", 20},
-                        rgb(255, 255, 255));
+    const PixelRect plate = kLevelTitlePlate;
+    const int centre = plate.x + plate.w / 2;
+    const PixelRect clip = surface.clip();
+    surface.setClip(plate);
+    drawCaptionPlate(surface, plate);
+    const FittedText name =
+        fitText(surface, game.state.world.header.levelName, plate.w - 8, {18, 16, 14, 12}, {12, 11, 10});
+    const bool oneLine = name.lines.size() == 1;
+    outlinedTextCentredOn(surface, centre, plate.y + (oneLine ? 10 : 5),
+                          "Level " + std::to_string(game.state.levels.selectedLevel), FontSpec{"Arial", 12},
+                          rgb(255, 216, 96));
+    int y = plate.y + (oneLine ? 30 : 24);
+    for (const std::string& line : name.lines) {
+        outlinedTextCentredOn(surface, centre, y, line, name.font, rgb(255, 255, 255));
+        y += name.font.points * 4 / 3 + 1;  // points at 96 dots per inch, and a pixel between
+    }
+    surface.setClip(clip);
 }
 
 // A win ends the level: its time becomes the player's best when it beats it. Only players of

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "game/world/grid_access.h"
 #include "levelsfile/tile_catalogue.h"
 
 namespace qm {
@@ -14,6 +13,8 @@ namespace {
 constexpr int kSide = kTileGridSide;
 constexpr int kCells = kSide * kSide;
 constexpr int kBurstCells = 9;  // a spark's burst: its 3 x 3 cells
+
+static_assert(sizeof(TileGrid) == sizeof(TileCell) * kCells, "the grid's cells lie row after row");
 
 int cellIndex(int col, int row) { return row * kSide + col; }
 int colOf(int index) { return index % kSide; }
@@ -25,9 +26,11 @@ struct CellSet {
 
     bool has(int i) const { return (words[std::size_t(i) / 64] >> (unsigned(i) % 64)) & 1U; }
     void add(int i) { words[std::size_t(i) / 64] |= std::uint64_t{1} << (unsigned(i) % 64); }
+    void remove(int i) { words[std::size_t(i) / 64] &= ~(std::uint64_t{1} << (unsigned(i) % 64)); }
 };
 
-// Cells waiting to be looked at; each set pushes a cell at most once, so kCells places suffice.
+// Cells waiting to be looked at; a cell is never in one stack twice at once, so kCells places
+// suffice.
 struct CellStack {
     std::array<std::uint16_t, kCells> cells;
     int count = 0;
@@ -37,25 +40,43 @@ struct CellStack {
     int pop() { return cells[std::size_t(--count)]; }
 };
 
-bool isExplosive(std::int32_t code) {
+constexpr bool isExplosive(std::int32_t code) {
     return code == tile::kBomb || code == tile::kCharge || code == tile::kFallingCharge;
 }
 
 // Codes the player walks into, eats, collects or pushes, and codes that turn into empty or move
 // away by themselves: each is, or may become, a cell the player stands in.
-bool mayBeEntered(std::int32_t code) {
+constexpr bool mayBeEntered(std::int32_t code) {
     return code == tile::kEmpty || (code >= tile::kInfotron && code <= tile::kBomb) ||
            code == tile::kSnappedCircuit || code == tile::kSnappedInfotron || code == tile::kBall ||
            code == tile::kCharge || code == tile::kFallingCharge ||
            (code >= tile::kBounceRight && code <= tile::kBounceLeft) || code == tile::kTimedTrap ||
-           isVanishingCircuitTile(code);
+           (code >= tile::kFirstVanishingCircuit && code <= tile::kLastVanishingCircuit);
 }
 
 // Codes that only a blast (or a spark's burst) can clear: every code below the spark's but the
 // border, the ball and what may be entered anyway. A `reserved` cell that nothing in motion
 // holds is one of them.
-bool clearedOnlyByBlast(std::int32_t code) {
-    return code < tile::kSpark && !isBorderTile(code) && code != tile::kBall && !mayBeEntered(code);
+constexpr bool clearedOnlyByBlast(std::int32_t code) {
+    const bool border = code >= tile::kBorderTopLeft && code <= tile::kBorderBottomRight;
+    return code < tile::kSpark && !border && code != tile::kBall && !mayBeEntered(code);
+}
+
+// What a code is to the fill, looked up by code: the two tests above for the codes a grid holds.
+enum CodeClass : std::uint8_t { kClassEntered = 1, kClassBlastOnly = 2 };
+constexpr int kClassTableSize = 128;
+constexpr std::array<std::uint8_t, kClassTableSize> kCodeClasses = [] {
+    std::array<std::uint8_t, kClassTableSize> table{};
+    for (int code = 0; code < kClassTableSize; ++code)
+        table[std::size_t(code)] = static_cast<std::uint8_t>((mayBeEntered(code) ? kClassEntered : 0) |
+                                                             (clearedOnlyByBlast(code) ? kClassBlastOnly : 0));
+    return table;
+}();
+
+std::uint8_t classOf(std::int32_t code) {
+    if (code >= 0 && code < kClassTableSize) return kCodeClasses[std::size_t(code)];
+    return static_cast<std::uint8_t>((mayBeEntered(code) ? kClassEntered : 0) |
+                                     (clearedOnlyByBlast(code) ? kClassBlastOnly : 0));
 }
 
 // The way a bounce pad throws the player standing on it.
@@ -90,20 +111,20 @@ struct BlowerReach {
 //   centres: cells a blast may be centred on, which it empties whatever they hold.
 class ReachFill {
 public:
-    ReachFill(const World& world, const PlayerState& player) : world_(world), player_(player) {}
+    ReachFill(const World& world, const PlayerState& player)
+        : world_(world), player_(player), cells_(&world.cells.at(0, 0)) {}
 
     bool exitReachable();
 
 private:
-    std::int32_t tileOf(int i) const { return world_.cells.at(rowOf(i), colOf(i)).tile; }
+    // The grid's rows lie one after the other, so cell i is the i-th of them all.
+    std::int32_t tileOf(int i) const { return cells_[i].tile; }
     bool playable(int col, int row) const { return world_.playable(col, row); }
-    bool playable(int i) const { return playable(colOf(i), rowOf(i)); }
+    bool playable(int i) const { return playable_.has(i); }
 
-    bool open(int i) const {
-        const std::int32_t code = tileOf(i);
-        return mayBeEntered(code) || held_.has(i) || reach_.has(i) || centres_.has(i) ||
-               (blasted_.has(i) && clearedOnlyByBlast(code));
-    }
+    // A cell the player may enter and things may move into: its code says so, something in
+    // motion holds it, the player reaches it, or a blast clears it (opened).
+    bool open(int i) const { return open_.has(i); }
 
     void scanLevel();
     void markHeldCells();
@@ -119,7 +140,9 @@ private:
     bool anyNeighbourIn(const CellSet& set, int i) const;
     bool fallsInto(int i) const;
     bool selfBlastsAt(int i) const;
-    bool placeSelfBlasts();
+    void reconsider(int i);
+    void placeSelfBlasts(int i);
+    void drain();
 
     void visitReach(int i);
     void visitRoam(int i);
@@ -128,12 +151,16 @@ private:
 
     const World& world_;
     const PlayerState& player_;
+    const TileCell* cells_;
 
     CellSet reach_, roam_, fall_, blasted_, centres_;
+    CellSet playable_;  // columns 1..W, rows 1..H
+    CellSet open_;      // see open()
     CellSet held_;     // `reserved` cells that something in motion or a laid bomb holds
+    CellSet pending_;  // reached cells whose blasts on the player are to be looked at again
     CellSet targets_;  // cells directly below an exit
     CellSet zones_;    // cells where some blower's drift takes hold
-    CellStack reachQueue_, roamQueue_, fallQueue_, blastQueue_;
+    CellStack reachQueue_, roamQueue_, fallQueue_, blastQueue_, selfBlastQueue_;
     std::array<BlowerReach, kMaxBlowers> blowers_;
     int blowerCount_ = 0;
     bool tooManyBlowers_ = false;
@@ -153,7 +180,9 @@ void ReachFill::scanLevel() {
     for (int k = 0; k < w.enemies.count(); ++k) sparks_ = sparks_ || w.enemies[k].tile == tile::kSpark;
     for (int row = 1; row <= w.height(); ++row) {
         for (int col = 1; col <= w.width(); ++col) {
+            playable_.add(cellIndex(col, row));
             const std::int32_t code = w.cells.at(row, col).tile;
+            if (classOf(code) & kClassEntered) open_.add(cellIndex(col, row));
             if (code == tile::kExit) {
                 ++exitCount_;
                 if (row + 1 <= w.height()) targets_.add(cellIndex(col, row + 1));
@@ -193,7 +222,9 @@ void ReachFill::scanLevel() {
 void ReachFill::markHeldCells() {
     const World& w = world_;
     auto hold = [&](int col, int row) {
-        if (playable(col, row)) held_.add(cellIndex(col, row));
+        if (!playable(col, row)) return;
+        held_.add(cellIndex(col, row));
+        open_.add(cellIndex(col, row));
     };
     for (const MovingObject& m : w.falling) {
         hold(m.srcCol, m.srcRow);
@@ -272,12 +303,17 @@ void ReachFill::addRoam(int i) {
     if (roam_.has(i)) return;
     roam_.add(i);
     roamQueue_.push(i);
+    reconsider(i);
 }
 
 void ReachFill::addFall(int i) {
     if (fall_.has(i)) return;
     fall_.add(i);
     fallQueue_.push(i);
+    // Balls may now fall into the cells beside and below it: the player's cells from two above
+    // those down to two below them may take a blast.
+    for (int r = -2; r <= 2; ++r)
+        for (int c = -1; c <= 1; ++c) reconsider(i + r * kSide + c);
 }
 
 // A ball or an infotron comes to a cell from above it, from beside it (pushed) or over a
@@ -290,21 +326,22 @@ bool ReachFill::fallsInto(int i) const {
 
 // Cell i may now be entered: whatever moves through its neighbours may come to it.
 void ReachFill::opened(int i) {
+    open_.add(i);
+    // The cell may now be a falling ball's destination below a player up to two cells above it.
+    reconsider(i);
+    reconsider(i - kSide);
+    reconsider(i - 2 * kSide);
     if (!reach_.has(i) && anyNeighbourIn(reach_, i)) addReach(i);
     if (!roam_.has(i) && anyNeighbourIn(roam_, i)) addRoam(i);
     if (!fall_.has(i) && fallsInto(i)) addFall(i);
 }
 
 void ReachFill::blastAround(int i) {
-    const int col = colOf(i), row = rowOf(i);
-    for (int r = row - 1; r <= row + 1; ++r)
-        for (int c = col - 1; c <= col + 1; ++c) {
-            if (!playable(c, r)) continue;
-            const int j = cellIndex(c, r);
-            if (blasted_.has(j)) continue;
-            blasted_.add(j);
-            blastQueue_.push(j);
-        }
+    for (int j : {i - kSide - 1, i - kSide, i - kSide + 1, i - 1, i, i + 1, i + kSide - 1, i + kSide, i + kSide + 1}) {
+        if (!playable(j) || blasted_.has(j)) continue;
+        blasted_.add(j);
+        blastQueue_.push(j);
+    }
 }
 
 // A blast empties its centre cell, whatever it holds, before its 3 x 3 cells.
@@ -374,7 +411,7 @@ void ReachFill::visitBlasted(int i) {
     const std::int32_t code = tileOf(i);
     // Whatever explosive a blast meets blows up in turn.
     if (isExplosive(code)) blastCentredOn(i);
-    if (clearedOnlyByBlast(code) && !held_.has(i)) opened(i);
+    if ((classOf(code) & kClassBlastOnly) && !held_.has(i)) opened(i);
 }
 
 // Whether, with a life to spare, the player in cell i can have a blast centred on it: an enemy
@@ -385,51 +422,57 @@ bool ReachFill::selfBlastsAt(int i) const {
     return fallsInto(i - kSide);
 }
 
-// The blasts a player with a life to spare can take. A falling ball or infotron blasts the cell
-// below its destination when the player is in that column up to 65 pixels below its top edge:
-// the player's own cell, or, while it steps into the destination or the cell above it, up to
-// three cells lower. True when a new blast was placed.
-bool ReachFill::placeSelfBlasts() {
-    if (!spareLife_) return false;
-    bool placed = false;
-    for (int row = 1; row <= world_.height(); ++row) {
-        for (int col = 1; col <= world_.width(); ++col) {
-            const int i = cellIndex(col, row);
-            if (!reach_.has(i)) continue;
-            auto centre = [&](int j) {
-                if (!playable(j) || centres_.has(j)) return;
-                blastCentredOn(j);
-                placed = true;
-            };
-            if (selfBlastsAt(i)) centre(i);
-            // The destination d, from the player's cell down two cells, with the blast below it.
-            for (int d = i, k = 0; k < 3 && playable(d) && open(d); ++k, d += kSide)
-                if (fallsInto(d)) centre(d + kSide);
-        }
-    }
-    return placed;
+// Queues a reached cell for placeSelfBlasts after something around it has changed.
+void ReachFill::reconsider(int i) {
+    if (!spareLife_ || i < 0 || i >= kCells || !reach_.has(i) || pending_.has(i)) return;
+    pending_.add(i);
+    selfBlastQueue_.push(i);
+}
+
+// The blasts a player with a life to spare can take in reached cell i. A falling ball or
+// infotron blasts the cell below its destination when the player is in that column up to 65
+// pixels below its top edge: the player's own cell, or, while it steps into the destination or
+// the cell above it, up to three cells lower.
+void ReachFill::placeSelfBlasts(int i) {
+    pending_.remove(i);
+    if (selfBlastsAt(i)) blastCentredOn(i);
+    // The destination d, from the player's cell down two cells, with the blast below it.
+    for (int d = i, k = 0; k < 3 && playable(d) && open(d); ++k, d += kSide)
+        if (fallsInto(d) && playable(d + kSide)) blastCentredOn(d + kSide);
 }
 
 bool ReachFill::exitReachable() {
     scanLevel();
     if (exitCount_ == 0 || tooManyBlowers_) return true;
     markHeldCells();
+    // The player's own way first: most states reach an exit without any blast, and the fill
+    // ends there. The order only changes how soon the answer comes, not the answer.
     seedPlayer();
+    drain();
+    if (targetReached_) return true;
     seedRoamersAndFallers();
+    drain();
+    return targetReached_;
+}
+
+// Works through the waiting cells, the player's first, until none is left or an exit is reached.
+void ReachFill::drain() {
     while (!targetReached_) {
-        if (!blastQueue_.empty()) {
-            visitBlasted(blastQueue_.pop());
-        } else if (!reachQueue_.empty()) {
+        if (!reachQueue_.empty()) {
             visitReach(reachQueue_.pop());
+        } else if (!blastQueue_.empty()) {
+            visitBlasted(blastQueue_.pop());
         } else if (!roamQueue_.empty()) {
             visitRoam(roamQueue_.pop());
         } else if (!fallQueue_.empty()) {
             visitFall(fallQueue_.pop());
-        } else if (!placeSelfBlasts()) {
-            break;
+        } else if (!selfBlastQueue_.empty()) {
+            // Last: a cell waits here while the sets around it still grow, and is looked at once.
+            placeSelfBlasts(selfBlastQueue_.pop());
+        } else {
+            return;
         }
     }
-    return targetReached_;
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 namespace qm {
 
 // Every bound here errs on one side only: it may call a lost level winnable, never a winnable
-// one lost. docs/level-bounds.md says what each assumes. No call allocates; each costs a few
-// passes over the playable cells, so a solver may call them on every state it visits.
+// one lost. docs/level-bounds.md says what each assumes. No call allocates (the exit's flood
+// fill keeps about 140 KB of work on the stack) and none changes anything, so a solver may call
+// them on every state it visits.
 
 // The most infotrons the player can hold by the end of the level: those collected, those lying
 // in the grid or falling, and nine for every spark still about (the burst of a crushed spark

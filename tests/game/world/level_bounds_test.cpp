@@ -48,6 +48,8 @@ TEST(LevelBounds, JudgesLevelsThatAreLostAndLevelsThatOnlyLookLost) {
          LevelLoss::None, 2},
         {"bricks and a ball to be crushed by, on the last life", {"E.#..", "..#oP", "..#.."}, 0,
          LevelLoss::ExitUnreachable, 1},
+        {"a one-way port into a hardware pit: an infotron falling on the player blasts no way out",
+         {"E.Hi.", "..>P.", "..H.."}, 0, LevelLoss::ExitUnreachable},
         {"a reserved cell of a painted object", {"E.x..", "..x.P", "..x.."}, 0, LevelLoss::ExitUnreachable},
         {"a bounce pad throws the player back over hardware", {"E.H..", "..HP{", "..H.."}, 0, LevelLoss::None},
         {"a bounce pad throws the player away only", {"E.H...", "..H.}P", "..H..."}, 0, LevelLoss::ExitUnreachable},
