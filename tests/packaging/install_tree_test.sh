@@ -31,7 +31,7 @@ usr=$stage/usr
 
 # Every file a desktop install needs, where freedesktop and Debian look for it.
 expected=(
-  games/quillmoor games/quillmooreditor games/quillmoor-sim games/levtool games/dxgpack
+  games/quillmoor games/quillmooreditor games/quillmoor-sim games/quillmoor-solve games/levtool games/dxgpack
   share/quillmoor/quillmoor.dxg share/quillmoor/meniu.dxg share/quillmoor/sounds.dxg
   share/quillmoor/computer.dxg share/quillmoor/forest.dxg share/quillmoor/underground.dxg
   share/quillmoor/kitchen.dxg share/quillmoor/editor.dxg share/quillmoor/quillmoor.lev
@@ -42,11 +42,11 @@ expected=(
   share/metainfo/org.quillmoor.Quillmoor.metainfo.xml
   share/metainfo/org.quillmoor.QuillmoorEditor.metainfo.xml
   share/mime/packages/quillmoor.xml
-  share/man/man6/quillmoor.6.gz share/man/man6/quillmooreditor.6.gz share/man/man6/quillmoor-sim.6.gz
+  share/man/man6/quillmoor.6.gz share/man/man6/quillmooreditor.6.gz share/man/man6/quillmoor-sim.6.gz share/man/man6/quillmoor-solve.6.gz
   share/man/man6/levtool.6.gz share/man/man6/dxgpack.6.gz
   share/doc/quillmoor/README share/doc/quillmoor/levels-text-format.md share/doc/quillmoor/par-times-format.md
   share/doc/quillmoor/best-times-format.md share/doc/quillmoor/dxg-format.md
-  share/doc/quillmoor/simulator-and-scripts.md
+  share/doc/quillmoor/simulator-and-scripts.md share/doc/quillmoor/level-analyser.md
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.quillmoor.Quillmoor.png"
@@ -55,7 +55,7 @@ done
 for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "missing $f (or a link that leads nowhere)"
 done
-for p in quillmoor quillmooreditor quillmoor-sim levtool dxgpack; do
+for p in quillmoor quillmooreditor quillmoor-sim quillmoor-solve levtool dxgpack; do
   [ -x "$usr/games/$p" ] || fail "games/$p is not executable"
 done
 # Nothing lands outside the prefix, nothing in bin/, nothing of the build's own tools, and of the
@@ -67,7 +67,7 @@ for tool in artgen menugen soundgen mockup contactsheet; do
   [ ! -e "$usr/games/$tool" ] || fail "the build tool $tool is installed"
 done
 docs=$(cd "$usr/share/doc/quillmoor" && ls | tr '\n' ' ')
-[ "$docs" = "README best-times-format.md dxg-format.md levels-text-format.md par-times-format.md simulator-and-scripts.md " ] ||
+[ "$docs" = "README best-times-format.md dxg-format.md level-analyser.md levels-text-format.md par-times-format.md simulator-and-scripts.md " ] ||
   fail "the installed documents are: $docs"
 grep -qx '## Playing' "$usr/share/doc/quillmoor/README" || fail "the installed README has no part on playing"
 grep -qx '## Installing' "$usr/share/doc/quillmoor/README" && fail "the installed README holds the part on installing"
@@ -139,7 +139,7 @@ grep -qx 'MimeType=application/x-quillmoor-levels;' "$usr/share/applications/org
   fail "the editor's entry does not open levels files"
 
 # --version of every program, and its man page of the same version.
-declare -A section=([quillmoor]=6 [quillmooreditor]=6 [quillmoor-sim]=6 [levtool]=6 [dxgpack]=6)
+declare -A section=([quillmoor]=6 [quillmooreditor]=6 [quillmoor-sim]=6 [quillmoor-solve]=6 [levtool]=6 [dxgpack]=6)
 # The options a text names: "-o", "--record", ... (a hyphen inside a word, as in quillmoor-sim, is not one).
 options_in() { grep -oE '(^|[^A-Za-z0-9./-])--?[a-z][a-z-]*' | sed -E 's/^[^-]*//' | sort -u; }
 export XDG_DATA_HOME=$work/xdg
@@ -165,6 +165,8 @@ help=$("$usr/games/quillmooreditor" --help)
 [[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmooreditor --help names another data folder: $help"
 help=$("$usr/games/quillmoor-sim" --help)
 [[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmoor-sim --help names another data folder: $help"
+help=$("$usr/games/quillmoor-solve" --help)
+[[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmoor-solve --help names another data folder: $help"
 
 before=$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)
 if "$usr/games/quillmoor" --frames 3 >"$work/game.log" 2>&1; then
@@ -178,6 +180,8 @@ fi
 [ "$before" = "$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)" ] || fail "the game wrote into its data folder"
 "$usr/games/quillmoor-sim" "$usr/share/quillmoor/quillmoor.lev" 1 >"$work/sim.log" 2>&1 ||
   fail "the staged simulator did not run: $(cat "$work/sim.log")"
+"$usr/games/quillmoor-solve" "$usr/share/quillmoor/quillmoor.lev" 2 >"$work/solve.log" 2>&1 && grep -qx "solved yes" "$work/solve.log" ||
+  fail "the staged solver did not win level 2: $(cat "$work/solve.log")"
 
 # The uninstall removes every file the install wrote, the font link too, and the folders of
 # Quillmoor's own, and leaves the other programs' files.
