@@ -15,7 +15,7 @@
 #include "game/shell/world_events_out.h"
 #include "game/world/playfield_drawing.h"
 #include "game/world/tile_animation.h"
-#include "game/play/play_step.h"
+#include "game/play/play_frame.h"
 
 namespace qm {
 
@@ -140,14 +140,18 @@ void playingReset(Game& game) {
     endings.wonMs = 0;
 }
 
-void renderPlayfield(Game& game, int lag) {
+void drawPlayfieldAsItStands(Game& game) {
     Services& s = game.services;
-    World& world = game.state.world;
-    animateTiles(world, animTables(game), lag);
     if (s.playerSprite) placePlayerSprite(*s.playerSprite, s.sprites, game.state.player, s.perslist);
-    // The tile animation above is part of play; the pictures are skipped by a run without drawing.
+    // The tile animation is part of play; the pictures are skipped by a run without drawing.
     if (s.surface.drawing())
-        drawPlayfield(s.surface, world, game.state.player, s.patratele, s.perslist, s.sprites, game.state.input.paused);
+        drawPlayfield(s.surface, game.state.world, game.state.player, s.patratele, s.perslist, s.sprites,
+                      game.state.input.paused);
+}
+
+void renderPlayfield(Game& game, int lag) {
+    animateTiles(game.state.world, animTables(game), lag);
+    drawPlayfieldAsItStands(game);
 }
 
 void playingProc(Game& game, int lag) {
@@ -158,22 +162,26 @@ void playingProc(Game& game, int lag) {
         restartLevel(game);
         return;
     }
-    const PlaySettings settings = playSettings(game);
     PlayingState& playing = st.playing;
-    if (!in.paused) {
-        const WorldEvents events = advanceWorld(st.world, st.player, st.random, playerControls(game), settings, lag);
-        game.services.sprites.clean();
-        applyWorldEvents(game, events);
-        if (playing.levelTitleShown) {
-            playing.levelTitleMs += lag;
-            if (playing.levelTitleMs >= kLevelTitleMs || st.player.moveState != kStanding) playing.levelTitleShown = false;
-        }
-    }
-    renderPlayfield(game, lag);
-    if (playing.levelTitleShown) drawLevelTitle(game);
-
     EndingRequests requests{in.escPressed, in.paused};
-    const WorldEvents endings = checkEndings(st.world, st.player, st.random, requests, settings, lag);
+    // The frame's simulation is the one the level analyser runs; the screen adds the sounds, the
+    // messages and the pictures between the world's advance and the ending tests.
+    const PlayFrameEvents frame = playFrame(
+        st.world, st.player, st.random, playerControls(game), requests, playSettings(game), animTables(game), lag,
+        [&](const PlayFrameEvents& advanced) {
+            if (advanced.advanced) {
+                game.services.sprites.clean();
+                applyWorldEvents(game, advanced.advance);
+                if (playing.levelTitleShown) {
+                    playing.levelTitleMs += lag;
+                    if (playing.levelTitleMs >= kLevelTitleMs || st.player.moveState != kStanding)
+                        playing.levelTitleShown = false;
+                }
+            }
+            drawPlayfieldAsItStands(game);
+            if (playing.levelTitleShown) drawLevelTitle(game);
+        });
+    const WorldEvents& endings = frame.endings;
     in.escPressed = requests.escPressed;
     in.paused = requests.paused;
     applyWorldEvents(game, endings);

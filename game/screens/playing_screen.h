@@ -43,5 +43,7 @@ bool startLevel(Game& game, int k, std::string& error);
 
 // Draws the playfield of the world as it stands, advancing the tile animations by lag.
 void renderPlayfield(Game& game, int lag);
+// Draws the playfield of the world as it stands, its tile animations left where they are.
+void drawPlayfieldAsItStands(Game& game);
 
 }  // namespace qm
