@@ -109,25 +109,24 @@ ActionResult runAction(SearchState& s, const FrameRules& rules, const PlayAction
     switch (action.kind) {
     case ActionKind::Step:
     case ActionKind::Snap: {
+        // Every frame of a step holds its keys (input is read only while standing, so the frames
+        // of the step itself read none of them).
         const double x = s.player.playerPosX;
         const double y = s.player.playerPosY;
         const FrameKeys direction = action.keys & (kKeyUp | kKeyDown | kKeyLeft | kKeyRight);
         const Neighbour n = neighbourOf(s, direction);
         const std::int32_t facing = tileAt(s.world, n.col, n.row);
-        if (!runFrame(s, rules, action.keys, result)) {
-            result.valid = true;
-            result.keyFrames = result.frames;
-            return result;
-        }
-        if (atDecision(s) && s.player.playerPosX == x && s.player.playerPosY == y) {
-            // Nothing gave way; only a console does something without a step.
-            result.valid = action.kind == ActionKind::Step &&
-                           (facing == tile::kConsole || (facing == tile::kConsoleOnce && direction == kKeyDown));
-            return result;
-        }
-        while (!atDecision(s) && runFrame(s, rules, action.keys, result)) {
-        }
         result.valid = true;
+        if (runFrame(s, rules, action.keys, result)) {
+            if (atDecision(s) && s.player.playerPosX == x && s.player.playerPosY == y) {
+                // Nothing gave way; only a console does something without a step.
+                result.valid = action.kind == ActionKind::Step &&
+                               (facing == tile::kConsole || (facing == tile::kConsoleOnce && direction == kKeyDown));
+            } else {
+                while (!atDecision(s) && runFrame(s, rules, action.keys, result)) {
+                }
+            }
+        }
         result.keyFrames = result.frames;
         return result;
     }

@@ -15,20 +15,27 @@ constexpr std::uint16_t kUnreached = std::numeric_limits<std::uint16_t>::max();
 constexpr double kFarAway = 60;       // a target that cannot be reached by walking as things stand
 constexpr int kMaxTableCells = 2500;  // a table of distances for levels up to 50 x 50
 
-// What passing a cell costs, in steps; kBlocked when the player cannot pass it by walking.
-int passCost(std::int32_t code) {
+// A blast empties every code below the sparks but the border and the ball.
+bool blastable(std::int32_t code) {
+    return code < tile::kSpark && code > tile::kBorderBottomRight && code != tile::kBall;
+}
+
+// What passing a cell costs, in steps; kBlocked when the player cannot pass it by walking (or,
+// where explosives are about, by blowing it open).
+int passCost(std::int32_t code, bool explosives) {
     if (code >= tile::kInfotron && code <= tile::kBomb) return 1;  // infotron .. empty .. circuits .. bomb
     if (code == tile::kReserved) return 2;                          // something moving through
     if (code == tile::kBall || code == tile::kCharge || code == tile::kFallingCharge) return 4;
     if (code >= tile::kPortRight && code <= tile::kPortUp) return 1;
     if (code >= tile::kBounceRight && code <= tile::kBounceLeft) return 2;
     if (code == tile::kTimedTrap || code >= tile::kFirstVanishingCircuit) return 2;
+    if (explosives && blastable(code)) return 4;
     return kBlocked;
 }
 
 // Walking distances from one cell to every playable cell of the world, by cell index; a
 // Dijkstra over costs 1 to 4 in buckets.
-void distancesFrom(const World& w, int col, int row, std::vector<std::uint16_t>& out) {
+void distancesFrom(const World& w, int col, int row, bool explosives, std::vector<std::uint16_t>& out) {
     const int width = w.width();
     const int height = w.height();
     out.assign(static_cast<std::size_t>(width * height), kUnreached);
@@ -53,7 +60,7 @@ void distancesFrom(const World& w, int col, int row, std::vector<std::uint16_t>&
                 if (!w.playable(nc, nr)) continue;
                 const int next = (nr - 1) * width + (nc - 1);
                 if (out[static_cast<std::size_t>(next)] != kUnreached) continue;
-                const int cost = passCost(w.cells.at(nr, nc).tile);
+                const int cost = passCost(w.cells.at(nr, nc).tile, explosives);
                 if (cost == kBlocked) continue;
                 buckets[static_cast<std::size_t>((d + cost) % 5)].push_back(next);
                 ++pending;
@@ -62,13 +69,26 @@ void distancesFrom(const World& w, int col, int row, std::vector<std::uint16_t>&
     }
 }
 
+// Bombs to lay or collect, or charges to set off: walls that a blast empties may open.
+bool explosivesAbout(const World& w) {
+    if (w.bombsCarried > 0 || w.droppedBombs.count > 0) return true;
+    for (int r = 1; r <= w.height(); ++r) {
+        for (int c = 1; c <= w.width(); ++c) {
+            const std::int32_t code = w.cells.at(r, c).tile;
+            if (code == tile::kBomb || code == tile::kCharge || code == tile::kFallingCharge) return true;
+        }
+    }
+    return false;
+}
+
 bool belowExit(const World& w, int col, int row) {
     return w.playable(col, row - 1) && w.cells.at(row - 1, col).tile == tile::kExit;
 }
 
 }  // namespace
 
-WinEstimator::WinEstimator(const SearchState& start) : width_(start.world.width()), height_(start.world.height()) {
+WinEstimator::WinEstimator(const SearchState& start)
+    : width_(start.world.width()), height_(start.world.height()), explosives_(explosivesAbout(start.world)) {
     const int cells = width_ * height_;
     table_ = cells > 0 && cells <= kMaxTableCells;
     if (!table_) return;
@@ -76,7 +96,7 @@ WinEstimator::WinEstimator(const SearchState& start) : width_(start.world.width(
     std::vector<std::uint16_t> from;
     for (int r = 1; r <= height_; ++r) {
         for (int c = 1; c <= width_; ++c) {
-            distancesFrom(start.world, c, r, from);
+            distancesFrom(start.world, c, r, explosives_, from);
             std::copy(from.begin(), from.end(), distance_.begin() + static_cast<std::ptrdiff_t>(indexOf(c, r)) * cells);
         }
     }
@@ -91,7 +111,7 @@ double WinEstimator::estimate(const SearchState& s) const {
     const World& w = s.world;
     const int needed = std::max(0, w.infotronsNeeded - w.infotronsCollected);
     std::vector<std::uint16_t> now;
-    distancesFrom(w, s.player.col(), s.player.row(), now);
+    distancesFrom(w, s.player.col(), s.player.row(), explosives_, now);
     auto cost = [](std::uint16_t d) { return d == kUnreached ? kFarAway : static_cast<double>(d); };
 
     std::vector<int> infotrons;

@@ -23,6 +23,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    bool explosives_ = false;              // walls a blast empties count as passable, at a cost
     bool table_ = false;                   // the level is small enough for the table of distances
     std::vector<std::uint16_t> distance_;  // between playable cells, by index, on the level as it starts
     std::uint16_t distanceBetween(int from, int to) const;

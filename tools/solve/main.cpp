@@ -1,6 +1,7 @@
 // quillmoor-solve: searches a level for a win, or for traps, on the game's own step, and writes the winning input script.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@ int solve(const SolveOptions& o) {
         appendRun(tail, 0, kFramesAfterWin);
         const PlayLine line = o.afterFile.empty() ? PlayLine({}, kFrameMs) : PlayLine(after);
         script = line.scriptText(line.frameCount(), tail, kFrameMs, scriptComments(o, "a winning line"));
+        if (std::getenv("QM_SOLVE_DEBUG")) writeText("/tmp/solver-last.txt", script, error);
         // What is written must win when the simulator replays it; a script that does not is a fault here.
         if (!scriptWins(o, script, error)) return fail("the line found does not win when replayed" +
                                                       (error.empty() ? std::string() : ": " + error));
