@@ -63,6 +63,8 @@ int solve(const SolveOptions& o) {
     if (!start) return fail(error);
     SearchLimits limits;
     limits.seconds = o.timeLimit;
+    limits.without = o.without;
+    limits.everyFrame = o.everyFrame;
     const SearchOutcome found = searchForWin(*start, frameRulesFor(o.speed, kFrameMs), limits);
     const bool won = found.end == SearchEnd::Won;
     std::string script;
