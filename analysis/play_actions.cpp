@@ -116,6 +116,9 @@ ActionResult runAction(SearchState& s, const FrameRules& rules, const PlayAction
         const FrameKeys direction = action.keys & (kKeyUp | kKeyDown | kKeyLeft | kKeyRight);
         const Neighbour n = neighbourOf(s, direction);
         const std::int32_t facing = tileAt(s.world, n.col, n.row);
+        // A step against a console never moves the player: it presses it, whatever its blasts do.
+        result.pressedConsole = action.kind == ActionKind::Step &&
+                                (facing == tile::kConsole || (facing == tile::kConsoleOnce && direction == kKeyDown));
         result.valid = true;
         if (runFrame(s, rules, action.keys, result)) {
             if (atDecision(s) && s.player.playerPosX == x && s.player.playerPosY == y) {
@@ -123,6 +126,8 @@ ActionResult runAction(SearchState& s, const FrameRules& rules, const PlayAction
                 result.valid = action.kind == ActionKind::Step &&
                                (facing == tile::kConsole || (facing == tile::kConsoleOnce && direction == kKeyDown));
             } else {
+                const int move = s.player.moveState;
+                result.pushed = move == kPushRight || move == kPushLeft || move == kPushUp || move == kPushDown;
                 while (!atDecision(s) && runFrame(s, rules, action.keys, result)) {
                 }
             }

@@ -32,6 +32,8 @@ struct ActionResult {
     int frames = 0;
     int keyFrames = 0;  // the first frames, which hold the action's keys; the rest hold none
     std::vector<TipCue> tips;  // the notices the game gave on the way
+    bool pushed = false;          // a step that pushed a pebble or a charge
+    bool pressedConsole = false;  // a step against a console that set it off
 };
 
 // The player can start a new step: standing, not frozen by a hit.

@@ -47,6 +47,13 @@ bool bombsAbout(const SearchState& s) {
     return false;
 }
 
+// Whether the action, as it went, is one the search was told to do without.
+bool usesWithheld(std::uint8_t without, const PlayAction& action, const ActionResult& result) {
+    return ((without & kWithoutSnap) && action.kind == ActionKind::Snap) ||
+           ((without & kWithoutBomb) && action.kind == ActionKind::Bomb) ||
+           ((without & kWithoutPush) && result.pushed) || ((without & kWithoutConsole) && result.pressedConsole);
+}
+
 std::vector<KeyRun> lineTo(const std::vector<Node>& nodes, std::int32_t last) {
     std::vector<const Node*> chain;
     for (std::int32_t n = last; n > 0; n = nodes[static_cast<std::size_t>(n)].parent)
@@ -78,7 +85,8 @@ SearchOutcome searchForWin(const SearchState& start, const FrameRules& rules, co
     }
     const SnapshotCodec codec(*work);
     const WinEstimator estimator(*work);
-    out.complete = limits.everyFrame && !bombsAbout(*work);
+    // Bombs laid in the middle of a step are not tried; without laying any, nothing is missed.
+    out.complete = limits.everyFrame && ((limits.without & kWithoutBomb) || !bombsAbout(*work));
     if (levelWon(*work)) {
         out.end = SearchEnd::Won;
         out.runs = lead;
@@ -125,7 +133,7 @@ SearchOutcome searchForWin(const SearchState& start, const FrameRules& rules, co
         for (const PlayAction& action : actionsAt(*work, rules, limits.everyFrame)) {
             codec.restore(*snapshot, *child);
             const ActionResult result = runAction(*child, rules, action);
-            if (!result.valid || result.lost) continue;
+            if (!result.valid || result.lost || usesWithheld(limits.without, action, result)) continue;
             Node node{at, action.keys, static_cast<std::uint16_t>(result.frames),
                       static_cast<std::uint16_t>(result.keyFrames)};
             if (result.won) {

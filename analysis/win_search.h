@@ -13,12 +13,20 @@
 
 namespace qm {
 
+// Actions a search can be told to do without.
+inline constexpr std::uint8_t kWithoutSnap = 1;     // Space and a direction
+inline constexpr std::uint8_t kWithoutBomb = 2;     // laying a bomb
+inline constexpr std::uint8_t kWithoutPush = 4;     // a step that pushes a pebble or a charge
+inline constexpr std::uint8_t kWithoutConsole = 8;  // a step against a console
+
 struct SearchLimits {
     double seconds = 60;
     std::size_t memoryBytes = std::size_t{1536} << 20;  // what the kept states may take
     // Offer waits of a single frame, so that every moment a step could start is tried. Slower;
     // needed to prove that no win exists.
     bool everyFrame = false;
+    // Actions the search does without (kWithout... bits), to show that a level needs them.
+    std::uint8_t without = 0;
     // States known to be winnable (those a winning line passes through), by their hash of
     // knownDetail: reaching one counts as a win.
     const std::unordered_set<std::uint64_t>* knownWinnable = nullptr;

@@ -69,9 +69,11 @@ int solve(SolveOptions o) {
     if (!start) return fail(error);
     SearchLimits limits;
     limits.seconds = o.timeLimit;
+    limits.without = o.without;
+    limits.everyFrame = o.everyFrame;
     const FrameRules rules = frameRulesFor(o.speed, kFrameMs);
     SearchOutcome found = searchForWin(*start, rules, limits);
-    if (found.end == SearchEnd::Exhausted && !found.complete && o.timeLimit - found.seconds > 0) {
+    if (found.end == SearchEnd::Exhausted && !found.complete && !limits.everyFrame && o.timeLimit - found.seconds > 0) {
         // Waits of a walking step found no win: try every input at every frame, which can prove none.
         SearchLimits every = limits;
         every.everyFrame = true;

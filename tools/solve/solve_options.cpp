@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "analysis/win_search.h"
 #include "common/file_io.h"
 #include "sim/sim_options.h"
 
@@ -38,6 +39,11 @@ std::string solveHelp() {
            "  --after SCRIPT       search from the state this input script reaches: can the level\n"
            "                       still be won from there? The script written holds it too.\n"
            "  --out SCRIPT         write the winning input script there\n"
+           "  --without ACTION     search without an action, to show that the level needs it: snap (Space\n"
+           "                       and a direction), bomb (laying one), push (a step that pushes a pebble\n"
+           "                       or a charge) or console (a step against a console); may be repeated\n"
+           "  --every-frame        try a step at every frame, not only after waits of a step's length:\n"
+           "                       slower, but a search that runs out of states then proves no win\n"
            "  --traps              look for traps instead: states one wrong action away from a winning\n"
            "                       line, or a few actions from the start, from which the level can no\n"
            "                       longer be won; prints each with its reason and script, then \"traps N\"\n"
@@ -62,6 +68,10 @@ bool parseSolveOptions(const std::vector<std::string>& args, SolveOptions& optio
         }
         if (arg == "--traps") {
             parsed.traps = true;
+            continue;
+        }
+        if (arg == "--every-frame") {
+            parsed.everyFrame = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -90,6 +100,12 @@ bool parseSolveOptions(const std::vector<std::string>& args, SolveOptions& optio
             parsed.afterFile = value;
         } else if (arg == "--line") {
             parsed.lineFile = value;
+        } else if (arg == "--without") {
+            if (value == "snap") parsed.without |= kWithoutSnap;
+            else if (value == "bomb") parsed.without |= kWithoutBomb;
+            else if (value == "push") parsed.without |= kWithoutPush;
+            else if (value == "console") parsed.without |= kWithoutConsole;
+            else return bad("snap, bomb, push or console");
         } else if (arg == "--data") {
             parsed.dataDir = value;
         } else {
@@ -111,6 +127,10 @@ bool parseSolveOptions(const std::vector<std::string>& args, SolveOptions& optio
     parsed.level = static_cast<int>(level);
     if (!parsed.lineFile.empty() && !parsed.traps) {
         error = "--line goes with --traps";
+        return false;
+    }
+    if ((parsed.without != 0 || parsed.everyFrame) && parsed.traps) {
+        error = std::string(parsed.without != 0 ? "--without" : "--every-frame") + " goes with a search for a win, not --traps";
         return false;
     }
     if (!parsed.afterFile.empty() && parsed.traps) {

@@ -20,11 +20,13 @@ struct SolveOptions {
     bool traps = false;
     std::string lineFile;    // --traps: the winning line to look around (else the solver's)
     std::string dataDir;
+    std::uint8_t without = 0;  // actions the search does without (kWithout... of analysis/win_search.h)
+    bool everyFrame = false;   // try every input at every frame, so that an exhausted search proves no win
 };
 
 inline constexpr const char* kSolveUsage =
     "usage: quillmoor-solve LEVELS_FILE LEVEL_NUMBER [--seed N] [--speed 200..400] [--time-limit S]\n"
-    "                       [--after SCRIPT] [--out SCRIPT] [--data DIR]\n"
+    "                       [--after SCRIPT] [--out SCRIPT] [--without ACTION]... [--every-frame] [--data DIR]\n"
     "       quillmoor-solve LEVELS_FILE LEVEL_NUMBER --traps [--line SCRIPT] [--seed N] [--time-limit S]\n"
     "                       [--out PREFIX] [--data DIR]\n"
     "       quillmoor-solve --help | --version";
