@@ -79,12 +79,15 @@ bool isPad(std::int32_t code) {
 // drift it along whole rows; and cells a blast clears count as open when the level can blast
 // there: anywhere when it holds a charge or an enemy (which move about), around the cells the
 // player reaches when it holds a bomb or a timed trap (which blow up where the player lays or
-// treads on them), with the chains of explosives they set off. Grown to a fixed point.
+// treads on them) or a ball or infotron and an extra life (the player crushed on purpose), with
+// the chains of explosives they set off. Grown to a fixed point.
 class Reach {
 public:
     explicit Reach(const LevelRecord& level)
         : level_(level), w_(level.width), h_(level.height), open_(cells()), reached_(cells()), blasted_(cells()) {
         using namespace tile;
+        bool fallers = false;
+        bool extraLife = false;
         for (const LevelCell& cell : level.cells) {
             const std::int32_t code = cell.tile;
             // Charges roll and are pushed, enemies roam: they may blow up anywhere.
@@ -92,7 +95,12 @@ public:
                              code == kSpark;
             nearBlast_ = nearBlast_ || code == kBomb || code == kTimedTrap;
             blowers_ = blowers_ || code == kBlowerLeft || code == kBlowerRight;
+            fallers = fallers || code == kBall || code == kInfotron;
+            extraLife = extraLife || code == kExtraLife;
         }
+        // A player with a life to spare may let a ball or an infotron fall on it: the blast that
+        // costs the life clears the cells around it.
+        nearBlast_ = nearBlast_ || (fallers && extraLife);
         for (int i = 0; i < cells(); ++i) {
             const std::int32_t code = level.cells[std::size_t(i)].tile;
             open_[std::size_t(i)] = mayOpen(code) || (anywhereBlast_ && !withstandsBlast(code));

@@ -164,6 +164,8 @@ TEST(LevelCheck, AnExitThatCanNeverBeUsedIsWarnedAbout) {
         // Bombs anywhere are taken as carried: the reach never asks whether the player gets them.
         {"behind bricks, a bomb to fetch", {"15 27 63", "41 27 15", "19 27 11"}, {}},
         {"behind bricks, a bomb to lay beside them", {"15 27 63", "19 27 15", "15 27 11"}, {}},
+        {"behind bricks, a ball but no life to spare on being crushed", {"15 27 63", "15 27 15", "20 27 11"}, {outOfReach}},
+        {"behind bricks, a ball to be crushed by with a life to spare", {"15 27 63", "13 27 15", "20 27 11"}, {}},
         {"behind bricks, a charge that may roll anywhere", {"15 27 63", "15 27 15", "41 27 21"}, {}},
         {"behind bricks, a spark that roams", {"15 27 63", "15 27 15", "39 27 11"}, {}},
         {"behind bricks, a bomb's blast sets off a charge behind them", {"15 27 63", "19 27 15", "15 21 11"}, {}},
