@@ -253,7 +253,31 @@ void deletePlayer(Game& game) {
     }
 }
 
-// The edit / delete pair, clicked or pressed by its keys: 'e' edits and Delete deletes.
+// The Delete key, easy to hit by accident, asks before it deletes: its question stands while it
+// is on screen and the player it names is still the current one.
+bool deleteQuestionStands(const Game& game) {
+    const int asked = game.state.mainMenu.deleteAsked;
+    return asked != 0 && asked == game.state.roster.currentPlayer &&
+           noticeQueued(game.state.messages, MessageId::DeleteQuestion);
+}
+
+void dropDeleteQuestion(Game& game, MainMenuState& menu) {
+    if (menu.deleteAsked == 0) return;
+    menu.deleteAsked = 0;
+    withdrawNotice(game.state.messages, MessageId::DeleteQuestion);
+}
+
+void askBeforeDeleting(Game& game, MainMenuState& menu) {
+    const Roster& roster = game.state.roster;
+    withdrawNotice(game.state.messages, MessageId::DeleteQuestion);
+    showNotice(game, MessageId::DeleteQuestion,
+               "Delete the player \"" + roster.playerNames[roster.currentPlayer] +
+                   "\" and all of their best times? Press Delete again or Enter to delete, Esc to keep.");
+    menu.deleteAsked = roster.currentPlayer;
+}
+
+// The edit / delete pair, clicked or pressed by its keys: 'e' edits and Delete deletes, the key
+// only once it has asked.
 void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag, char& typed) {
     const InputFlags& in = game.state.input;
     const Roster& roster = game.state.roster;
@@ -269,6 +293,11 @@ void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag, cha
         menu.pressedNameButton = in.keyE ? 1 : 2;
         playSound(game, "click");
         if (in.keyE) typed = 0;  // the 'e' that starts the edit is not part of the name
+        const bool playerShown = roster.rosterCount >= 1 && roster.currentPlayer <= roster.rosterCount;
+        if (in.deletePressed && playerShown && !deleteQuestionStands(game)) {
+            askBeforeDeleting(game, menu);
+            menu.nameButtonsClicked = false;
+        }
     }
     if (menu.nameButtonsClicked) {
         if (menu.pressedNameButton == 1) {
@@ -288,6 +317,7 @@ void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag, cha
             } else if (roster.currentPlayer > roster.rosterCount) {
                 showMessage(game, MessageId::DeleteEmptySlot);
             } else {
+                dropDeleteQuestion(game, menu);
                 deletePlayer(game);
             }
         }
@@ -343,6 +373,21 @@ void takeInput(Game& game, MainMenuState& menu, int lag, char& typed) {
         esc = false;
         typed = 0;
     }
+    // Esc answers the Delete key's question: the player stays. Enter answers it too: deleted.
+    if (deleteQuestionStands(game)) {
+        if (esc) {
+            dropDeleteQuestion(game, menu);
+            esc = false;
+        } else if (in.enterPressed) {
+            dropDeleteQuestion(game, menu);
+            deletePlayer(game);
+            playSound(game, "click");
+            menu.pressedNameButton = 2;
+            menu.nameButtonTimer = 1;
+            in.enterPressed = false;
+            in.clickThisFrame = false;
+        }
+    }
     if (esc) {
         menu.menuLeaving = true;
         menu.menuChoice = 1;
@@ -367,6 +412,10 @@ void takeInput(Game& game, MainMenuState& menu, int lag, char& typed) {
     editDeleteButtons(game, menu, click, lag, typed);
     startTyping(game, menu, click, typed);
     addButton(game, menu, click, lag);
+    // A question about a player no longer shown, or asked before a name was typed, is void.
+    if (menu.deleteAsked != 0 && (menu.deleteAsked != game.state.roster.currentPlayer || in.nameEntryActive ||
+                                  menu.menuLeaving))
+        dropDeleteQuestion(game, menu);
 }
 
 // One typed character: backspace, Enter (the name is taken) or a character of the name.
@@ -512,6 +561,7 @@ void mainMenuReset(Game& game) {
     menu.playerArrowsPart = 0;
     menu.levelArrowsClicked = false;
     menu.levelArrowsPart = 0;
+    menu.deleteAsked = 0;
     game.state.input.nameEntryActive = false;
 }
 

@@ -44,6 +44,10 @@ enum class MessageId : int {
     // The par times file could not be used, in whole or in part: what was skipped (up to
     // kNoticeLines numbers in a row, the text written when shown).
     ParTimesSkipped = 50,
+    // The folder of the player's files could not be made: where and why (up to kNoticeLines).
+    FilesFolderProblem = 53,
+    // The Delete key asks before it deletes a player: whom, and how to go on (up to kNoticeLines).
+    DeleteQuestion = 56,
 };
 
 inline constexpr int kNoticeLines = 3;
@@ -53,6 +57,8 @@ static_assert(static_cast<int>(MessageId::LevelLoadFailed) == static_cast<int>(M
 static_assert(static_cast<int>(MessageId::BestTimesDamaged) == static_cast<int>(MessageId::RosterNotSaved) + kNoticeLines);
 static_assert(static_cast<int>(MessageId::BestTimesNotSaved) == static_cast<int>(MessageId::BestTimesDamaged) + kNoticeLines);
 static_assert(static_cast<int>(MessageId::ParTimesSkipped) == static_cast<int>(MessageId::BestTimesNotSaved) + kNoticeLines);
+static_assert(static_cast<int>(MessageId::FilesFolderProblem) == static_cast<int>(MessageId::ParTimesSkipped) + kNoticeLines);
+static_assert(static_cast<int>(MessageId::DeleteQuestion) == static_cast<int>(MessageId::FilesFolderProblem) + kNoticeLines);
 
 constexpr int messageNumber(MessageId id) { return static_cast<int>(id); }
 

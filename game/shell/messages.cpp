@@ -135,6 +135,27 @@ std::vector<int> showNotice(Game& game, MessageId first, const std::string& text
     return numbers;
 }
 
+namespace {
+
+bool inNotice(int number, MessageId first) {
+    return number >= messageNumber(first) && number < messageNumber(first) + kNoticeLines;
+}
+
+}  // namespace
+
+bool noticeQueued(const Messages& messages, MessageId first) {
+    for (int i = 0; i < messages.queueLength; ++i)
+        if (inNotice(messages.msgQueue[i].number, first)) return true;
+    return false;
+}
+
+void withdrawNotice(Messages& messages, MessageId first) {
+    int kept = 0;
+    for (int i = 0; i < messages.queueLength; ++i)
+        if (!inNotice(messages.msgQueue[i].number, first)) messages.msgQueue[kept++] = messages.msgQueue[i];
+    messages.queueLength = kept;
+}
+
 void infotronDestroyedTip(Game& game) {
     const auto& shown = game.state.messages.tipShown;
     for (MessageId tip : {MessageId::InfotronDestroyedTip1, MessageId::InfotronDestroyedTip2,
