@@ -83,8 +83,8 @@ private:
         }
         if (!replay_->done()) {
             replay_->advance(form_.game(), lag, [this] { return window_.closeRequested(); });
-        } else if (replay_->outcome() != qm::LevelOutcome::None) {
-            replay_->idle(form_.game(), lag);  // the outcome is shown, then the game closes itself
+        } else if (replay_->ending(form_.game())) {
+            replay_->idle(form_.game(), lag);  // the level ends and its outcome shows, then the game closes
         } else {
             window_.closeWindow();  // the script is over and the level still in play
         }
@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
     // Declared after the app and before the form: the sound stops before SDL shuts down, and
     // the form never outlives the services it was given.
     qm::SdlSoundDevice sound;
-    qm::MainForm form(app.window(), sound);
+    // A watched script's levels start with its seed, whatever the time.
+    qm::FixedClockWindow watchWindow(app.window(), replay ? replay->seed() : 0);
+    qm::MainForm form(replay ? static_cast<qm::WindowServices&>(watchWindow) : app.window(), sound);
     // A failed start has already shown its error box.
     if (!form.formCreate(dataDir, filesDir, options.play ? &*options.play : nullptr)) return 1;
     if (replay) replay->start(form.game());

@@ -19,15 +19,22 @@ constexpr long long kMostBehindMs = 500;
 ScriptReplay::ScriptReplay(InputScript script) : script_(std::move(script)) {}
 
 void ScriptReplay::start(Game& game) const {
-    game.state.random.seed(script_.seed.value_or(1));
     game.state.roster.gameSpeed = script_.speed.value_or(kGameSpeedDefault);
     fillAnimationTables(game.state.shell, game.state.roster.gameSpeed);
 }
 
 void ScriptReplay::frame(Game& game, const FrameInput& input, int lag) {
     runFrame(game, input, lag);
+    // The outcome is the one the outcome screen shows (until then the level holds "killed", its
+    // outcome should it end without a win or a give-up).
     if (outcome_ == LevelOutcome::None && game.state.shell.screen == ScreenId::Outcome)
         outcome_ = game.state.world.levelOutcome;
+}
+
+bool ScriptReplay::ending(const Game& game) const {
+    const World& world = game.state.world;
+    return outcome_ != LevelOutcome::None ||
+           (world.levelInPlay && (world.endings.levelWon || world.endings.aborting || game.state.player.playerDead));
 }
 
 void ScriptReplay::advance(Game& game, int elapsedMs, const std::function<bool()>& closing) {

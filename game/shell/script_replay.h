@@ -18,19 +18,25 @@ class ScriptReplay {
 public:
     explicit ScriptReplay(InputScript script);
 
-    // Before the first frame: the seed and the game speed of the run, taken as the simulator takes
-    // them (the script's "# seed", else 1; its "# speed", else the default speed).
+    // The seed the script's level starts with, as the simulator takes it: its "# seed", else 1.
+    // The game's window clock must read it (FixedClockWindow), since a level seeds itself from it.
+    std::uint64_t seed() const { return script_.seed.value_or(1); }
+    // Before the first frame: the game speed of the run, as the simulator takes it (the script's
+    // "# speed", else the default speed).
     void start(Game& game) const;
     // `elapsedMs` more of the window's time has passed: runs the script's frames that are now due,
     // each with its own input and lag, and stops early once `closing` says the game asked to close.
     // A run far behind (the window held up) does not rush to catch up more than half a second.
     void advance(Game& game, int elapsedMs, const std::function<bool()>& closing);
-    // One frame without script input, once the script is done: the outcome screen runs its course.
+    // One frame without script input, once the script is done, for a level that is ending: its
+    // end runs its course, its outcome shows, and the game closes.
     void idle(Game& game, int lag);
+    // The level is ending (won, given up, or the player dead) or its outcome is showing.
+    bool ending(const Game& game) const;
 
     // Every frame of the script has run.
     bool done() const { return run_ >= script_.runs.size(); }
-    // The level's outcome as the outcome screen showed it; None while it has not been reached.
+    // The level's outcome as the outcome screen shows it; None until it shows.
     LevelOutcome outcome() const { return outcome_; }
 
 private:

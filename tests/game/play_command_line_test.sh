@@ -56,17 +56,22 @@ done
 
 # Watching a script: its level's outcome on standard output, the one the simulator reaches.
 watch() {
-  local level=$1 script=$2 expected=$3 simulated=$4
+  local level=$1 script=$2 expected=$3
+  shift 3
   out=$(timeout 120 "$game" --play levels/mine.lev "$level" --replay "$script" 2>"$work/watch.err")
   status=$?
   [ $status -eq 0 ] || fail "watching $script ends with status $status: $(cat "$work/watch.err")"
   [ "$out" = "levelOutcome $expected" ] || fail "watching $script prints \"$out\", not \"levelOutcome $expected\""
-  sim=$("$bin/quillmoor-sim" levels/mine.lev "$level" --script "$script" --no-draw | grep '^levelOutcome ')
-  [ "$sim" = "levelOutcome $simulated" ] || fail "the simulator ends $script with \"$sim\""
+  sim=$("$bin/quillmoor-sim" levels/mine.lev "$level" --script "$script" --no-draw)
+  for line in "$@"; do
+    grep -qx "$line" <<< "$sim" || fail "the simulator does not end $script with \"$line\""
+  done
 }
-watch 3 "$solutions/level-03.txt" made 1
+watch 3 "$solutions/level-03.txt" made "levelWon yes" "levelOutcome 1"
 printf '# seed 3\n1 16\n30 16 R\n' > short-walk.txt
-watch 3 short-walk.txt none 0
+watch 3 short-walk.txt none "levelWon no" "aborting no" "playerDead no"
+printf '1 16\n1 16 E\n' > give-up.txt
+watch 3 give-up.txt aborted "aborting yes" "levelOutcome 3"
 [ ! -e "$work/game/playersnames.grf" ] || fail "watching a script wrote the roster"
 
 # Every start and every close that goes wrong says why and ends with status 1.

@@ -46,13 +46,15 @@ struct Watched {
 };
 
 // The game as `quillmoor --play LEVELS LEVEL --replay` runs it, its window giving frames of the
-// lags in `windowLags` in turn until the script is done or the game closes.
+// lags in `windowLags` in turn: the script's frames, then, for a level that is ending, frames
+// without input until the game closes. The state is the one the script's last frame left.
 Watched watch(int level, const InputScript& script, const std::vector<int>& windowLags) {
     Watched result;
     FilesFolder files;
-    NullWindow window(123456);  // the clock's seed is replaced by the script's
+    NullWindow window(123456);  // the time: the level starts with the script's seed all the same
+    FixedClockWindow watchWindow(window, ScriptReplay(script).seed());
     NullSoundDevice sound;
-    auto game = std::make_unique<Game>(window, sound);
+    auto game = std::make_unique<Game>(watchWindow, sound);
     PlayRequest play{kBuilt + "quillmoor.lev", level};
     std::string error;
     EXPECT_TRUE(checkPlayRequest(kBuilt, play, error)) << error;
@@ -60,10 +62,26 @@ Watched watch(int level, const InputScript& script, const std::vector<int>& wind
     game->services.surface.setDrawing(false);
     ScriptReplay replay(script);
     replay.start(*game);
-    for (std::size_t i = 0; !replay.done() && !window.closeRequested(); ++i)
-        replay.advance(*game, windowLags[i % windowLags.size()], [&window] { return window.closeRequested(); });
-    result.world = game->state.world;
-    result.player = game->state.player;
+    bool scriptDone = false;
+    for (std::size_t i = 0; !window.closeRequested() && i < 100'000; ++i) {
+        const int lag = windowLags[i % windowLags.size()];
+        if (!replay.done()) {
+            replay.advance(*game, lag, [&window] { return window.closeRequested(); });
+        } else if (replay.ending(*game)) {
+            replay.idle(*game, lag);
+        } else {
+            break;
+        }
+        if (replay.done() && !scriptDone) {
+            scriptDone = true;
+            result.world = game->state.world;
+            result.player = game->state.player;
+        }
+    }
+    if (!scriptDone) {
+        result.world = game->state.world;
+        result.player = game->state.player;
+    }
     result.outcome = replay.outcome();
     result.closed = window.closeRequested();
     return result;
@@ -104,6 +122,7 @@ TEST(WatchReplay, TheGameEndsAScriptsLevelInTheStateTheSimulatorEndsItIn) {
         {"a solution, at another seed", 3, "# seed 99\n" + solution(3), LevelOutcome::Made},
         {"a solution", 7, solution(7), LevelOutcome::Made},
         {"given up with Esc", 2, "# speed 350\n20 16 R\n1 16 E\n300 16\n", LevelOutcome::Aborted},
+        {"given up, ending after the script", 2, "20 16 L\n1 16 E\n5 16\n", LevelOutcome::Aborted},
         {"left in play", 5, "# seed 4\n30 17 D\n40 15 L\n", LevelOutcome::None},
     };
     // The window's frames: steady, slower than the script's, uneven.
@@ -112,11 +131,11 @@ TEST(WatchReplay, TheGameEndsAScriptsLevelInTheStateTheSimulatorEndsItIn) {
         SCOPED_TRACE(c.what);
         const InputScript script = scriptFrom(c.script);
         const std::unique_ptr<HeadlessRun> sim = simulate(c.level, script);
-        EXPECT_EQ(sim->state().world.levelOutcome, c.outcome);
         for (const std::vector<int>& pace : paces) {
             SCOPED_TRACE(pace.size() == 1 ? std::to_string(pace[0]) + " ms" : "uneven");
             const Watched watched = watch(c.level, script, pace);
             EXPECT_EQ(watched.outcome, c.outcome);
+            EXPECT_EQ(watched.closed, c.outcome != LevelOutcome::None) << "the game closes itself after an outcome";
             EXPECT_TRUE(watched.world == sim->state().world) << "the world differs";
             EXPECT_TRUE(watched.player == sim->state().player) << "the player differs";
         }
