@@ -59,10 +59,18 @@ const char* arrowsPicture(int part) { return part == 1 ? "butoane1" : part == 3 
 
 // A typed character becomes part of a name only when the menu font can draw it.
 bool drawable(Game& game, char ch) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 32 || byte == 127) return false;
     FontEngine* fonts = game.services.surface.fontEngine();
     return fonts == nullptr || fonts->hasGlyph(ch);
+}
+
+bool controlCharacter(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte < 32 || byte == 127;
+}
+
+// A character typed but not taken is told, once while the message stays on screen.
+void refuseCharacter(Game& game, MessageId why) {
+    if (!messageQueued(game.state.messages, why)) showMessage(game, why);
 }
 
 void slideIn(MainMenuState& menu, int lag) {
@@ -430,8 +438,10 @@ void typeCharacter(Game& game, MainMenuState& menu, char& typed) {
     }
     menu.caretPos = std::max(menu.caretPos, 0);
     menu.nameText.resize(std::min(menu.nameText.size(), static_cast<std::size_t>(menu.caretPos)));
-    if (text && menu.nameFits && menu.nameText.size() < kNameByteLimit && drawable(game, typed)) {
-        menu.nameText.push_back(typed);
+    if (text && !controlCharacter(typed)) {
+        if (!menu.nameFits || menu.nameText.size() >= kNameByteLimit) refuseCharacter(game, MessageId::NameFull);
+        else if (!drawable(game, typed)) refuseCharacter(game, MessageId::CharacterNotInNames);
+        else menu.nameText.push_back(typed);
     }
     typed = 0;
 }

@@ -48,6 +48,10 @@ enum class MessageId : int {
     FilesFolderProblem = 53,
     // The Delete key asks before it deletes a player: whom, and how to go on (up to kNoticeLines).
     DeleteQuestion = 56,
+    // A typed character is not taken into the name being typed: the name is full, or the font
+    // has no picture for the character. A name never changes without a word.
+    NameFull = 59,
+    CharacterNotInNames = 60,
 };
 
 inline constexpr int kNoticeLines = 3;

@@ -72,6 +72,8 @@ void fillMessageTexts(Messages& messages) {
     set(MessageId::DeleteEmptySlot, "There is a unocuppied place for a name.Cannot delete it.");
     set(MessageId::NoNameToEdit, "You have no name to edit.First please enter your name clicking on the name box.");
     set(MessageId::RosterFull, "All 100 places are taken. Delete a name to make room for a new one.");
+    set(MessageId::NameFull, "The name is full: no more characters fit in it.");
+    set(MessageId::CharacterNotInNames, "That character cannot be written in a name.");
     set(MessageId::NoNameToDelete, "You have no name to delete.First please enter your name clicking on the name box.");
 }
 
@@ -142,6 +144,12 @@ bool inNotice(int number, MessageId first) {
 }
 
 }  // namespace
+
+bool messageQueued(const Messages& messages, MessageId id) {
+    for (int i = 0; i < messages.queueLength; ++i)
+        if (messages.msgQueue[i].number == messageNumber(id)) return true;
+    return false;
+}
 
 bool noticeQueued(const Messages& messages, MessageId first) {
     for (int i = 0; i < messages.queueLength; ++i)

@@ -370,6 +370,7 @@ TEST(MainMenu, TheNameStopsGrowingAt120PixelsWhileBackspaceStillWorks) {
     EXPECT_GE(s.textWidth(name, arial14), 120);
     EXPECT_LT(s.textWidth(name.substr(0, name.size() - 1), arial14), 120) << "the last W went in while it fitted";
     EXPECT_LT(name.size(), 30u);
+    EXPECT_EQ(m.messages(), std::vector<int>{number(MessageId::NameFull)}) << "told, once, that the rest was not taken";
     m.type("\b\b");
     EXPECT_EQ(m.menu().nameText, name.substr(0, name.size() - 2));
     m.type("i");
@@ -377,6 +378,7 @@ TEST(MainMenu, TheNameStopsGrowingAt120PixelsWhileBackspaceStillWorks) {
     // Characters the font has no picture for are not taken; the Latin-1 letters are.
     m.type("\b\b\b\x01\x85\x7F\xE9");
     EXPECT_EQ(m.menu().nameText, name.substr(0, name.size() - 4) + "\xE9");
+    EXPECT_EQ(m.messages().back(), number(MessageId::CharacterNotInNames)) << "the one that has no picture is told";
 }
 
 TEST(MainMenu, AFullRosterTakesNoNewNameButStillTakesEdits) {
