@@ -4,7 +4,7 @@ RELEASE := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: all setup release play editor install package test bench fuzz level-sheets clean
+.PHONY: all setup release play editor install package test bench fuzz fuzz-check level-sheets clean
 
 all: release
 
@@ -41,9 +41,12 @@ level-sheets: release
 $(TESTBUILD)/CMakeCache.txt: | setup
 	cmake -S . -B $(TESTBUILD) -DCMAKE_BUILD_TYPE=Debug -DQM_TESTS=ON -DQM_SANITIZE=ON -DQM_WERROR=ON
 
+# The test build and every test, then the fuzz targets built with clang and run once over
+# their seeds, so that a change that breaks a reader's fuzz target fails the tests too.
 test: setup $(TESTBUILD)/CMakeCache.txt
 	cmake --build $(TESTBUILD) -j $(JOBS)
 	cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-check
 
 # The package benchmark loads the data packages made in the same build.
 bench: setup
@@ -51,13 +54,18 @@ bench: setup
 	cmake --build build/bench -j $(JOBS) --target qm_benchmarks data
 	cd build/bench/bin && QM_DATA_DIR=$(CURDIR)/build/bench/bin ./qm_benchmarks
 
-FUZZERS := fuzz_levels fuzz_roster fuzz_config fuzz_package fuzz_classic fuzz_check_no_recover fuzz_seeds
+FUZZERS := fuzz_levels fuzz_roster fuzz_config fuzz_package fuzz_classic fuzz_best_times fuzz_par_times \
+  fuzz_check_no_recover fuzz_seeds
 
 # Builds the fuzz targets and their seeds (docs/fuzzing.md); scripts/fuzz.sh runs one.
 fuzz:
 	@bash scripts/setup.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON -DQM_EDITOR=OFF
 	cmake --build $(FUZZBUILD) -j $(JOBS) --target $(FUZZERS)
+
+# Every fuzz target run once over its seeds (part of `make test`).
+fuzz-check: fuzz
+	bash scripts/fuzz_check.sh
 
 clean:
 	rm -rf build

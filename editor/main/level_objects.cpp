@@ -52,7 +52,7 @@ LevelObjects::LevelObjects(const EditorLevel& level, const PictureWidths& widths
     : owner_(std::size_t(kEditorGridSide) * kEditorGridSide, -1) {
     if (!level.hasGrid()) return;
     // The footprints of every code that paints more than one cell.
-    std::vector<std::vector<FootprintCell>> footprints(std::size_t(tile::kCodeCount));
+    std::vector<std::vector<FootprintCell>> footprints(static_cast<std::size_t>(tile::kCodeCount));
     for (std::int32_t code = tile::kFirstPaletteCode; code <= tile::kLastPaletteCode; ++code) {
         std::vector<FootprintCell> footprint = paintFootprint(code, widths);
         if (footprint.size() > 1) footprints[std::size_t(code)] = std::move(footprint);

@@ -112,7 +112,8 @@ void HeadlessRun::frame(const FrameInput& input, int lag) {
             if (!startError_.empty()) startError_ += " ";
             startError_ += m.messageTexts[static_cast<std::size_t>(m.msgQueue[i].number)];
         }
-        if (startError_.empty()) startError_ = "the level could not be started";
+        if (startError_.empty())
+            startError_ = "level " + std::to_string(game_->state.levels.selectedLevel) + " could not be started";
     }
 }
 
@@ -120,7 +121,7 @@ void HeadlessRun::play(const InputScript& script, bool stopAtOutcome) {
     for (const ScriptRun& run : script.runs) {
         for (long long i = 0; i < run.count && !window_.closeRequested(); ++i) {
             frame(i == 0 ? run.input : FrameInput{}, run.lag);
-            if (stopAtOutcome && game_->state.shell.screen == ScreenId::Outcome) return;
+            if (stopAtOutcome && atOutcome()) return;
         }
     }
 }
@@ -128,6 +129,17 @@ void HeadlessRun::play(const InputScript& script, bool stopAtOutcome) {
 void HeadlessRun::run(const InputScript& script) { play(script, false); }
 
 void HeadlessRun::runToOutcome(const InputScript& script) { play(script, true); }
+
+bool HeadlessRun::atOutcome() const { return game_->state.shell.screen == ScreenId::Outcome; }
+
+void HeadlessRun::replay(const InputScript& script, std::optional<long long> idleFrames, int idleLag) {
+    runToOutcome(script);
+    if (!idleFrames || atOutcome()) return;
+    const FrameInput none;
+    const FrameInput first = script.letGoOfHeld();
+    for (long long i = 0; i < *idleFrames && !window_.closeRequested() && !atOutcome(); ++i)
+        frame(i == 0 ? first : none, idleLag);
+}
 
 void HeadlessRun::runLevelStart(bool shown) { runIdle(shown ? 2 : 1, 16); }
 

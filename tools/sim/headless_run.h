@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -40,6 +41,12 @@ public:
     // COUNT frames of LAG ms without input; `first` goes with the first of them (a script's
     // letGoOfHeld, so that nothing stays held).
     void runIdle(long long count, int lag, const FrameInput& first = {});
+    // What quillmoor-sim runs: the script, then `idleFrames` frames of `idleLag` ms without input,
+    // the whole run ending with the frame that reaches the level's outcome, so that the report
+    // shows the level as it ended and never the menus that follow.
+    void replay(const InputScript& script, std::optional<long long> idleFrames, int idleLag);
+    // The level's outcome screen has been reached.
+    bool atOutcome() const;
     // For a run with nothing else to play: one frame of 16 ms starts the level; with `shown`, a
     // second one draws it as play begins (the frame that starts a level draws nothing).
     void runLevelStart(bool shown);

@@ -40,12 +40,12 @@ int main(int argc, char** argv) {
     if (!options.speed) options.speed = script.speed;
     qm::HeadlessRun run(options.seed.value_or(script.seed.value_or(1)));
     if (!run.open(options, error)) return fail(error);
-    run.run(script);
-    if (options.frames) run.runIdle(*options.frames, options.dt, script.letGoOfHeld());
+    run.replay(script, options.frames, options.dt);
     // With nothing to run, one frame starts the level so that the report shows it, and another
     // draws it for a screenshot.
     if (run.framesRun() == 0) run.runLevelStart(!options.screenshotFile.empty());
-    if (!run.startError().empty()) return fail("level " + std::to_string(options.level) + ": " + run.startError());
+    // The game's reason names the file and the level already.
+    if (!run.startError().empty()) return fail(run.startError());
     std::fputs(qm::simReport(run).c_str(), stdout);
     for (const std::string& box : run.errors()) std::fprintf(stderr, "quillmoor-sim: the game reported: %s\n", box.c_str());
     if (!options.screenshotFile.empty()) {

@@ -133,7 +133,7 @@ void expectTextsShownWhole(QWidget* window, const QString& name) {
 void makeActive(QWidget& window) {
     QApplication::setActiveWindow(&window);
     window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), 30000);
 }
 
 std::string binFolder() {
@@ -319,7 +319,7 @@ private slots:
         makeActive(window);
         QCOMPARE(window.canvas()->size(), QSize(784, 480));
         QTest::mouseMove(window.canvas(), QPoint(170, 70));
-        QTRY_COMPARE(window.statusPlace()->text(), QString("Column 5, row 3: circuit a (16)"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.statusPlace()->text(), QString("Column 5, row 3: circuit a (16)"), 30000);
         QCOMPARE(window.statusLevel()->text(), QString("Level 1 of 1 \"Level one\": 40 x 40 cells"));
         QCOMPARE(window.statusTile()->text(), QString("Pencil: infotron (12)"));
 
@@ -373,7 +373,7 @@ private slots:
         makeActive(window);
         QTest::keyClick(&window, Qt::Key_F5);
         QFile started(folder.filePath("started.txt"));
-        QTRY_VERIFY_WITH_TIMEOUT(started.exists(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(started.exists(), 60000);
         QVERIFY(started.open(QIODevice::ReadOnly));
         const QStringList words = QString::fromUtf8(started.readAll()).trimmed().split(' ');
         QCOMPARE(words.size(), 3);

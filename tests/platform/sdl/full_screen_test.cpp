@@ -102,16 +102,20 @@ Surface cornerFrame() {
     return frame;
 }
 
-// Lets the window settle: its events are handled and the frame presented for a while.
-void settle(SdlWindow& window, const Surface& frame) {
-    const Uint64 until = SDL_GetTicks64() + 400;
-    while (SDL_GetTicks64() < until) {
+// Presents the frame, handling the window's events, until the screen shows what `shown` asks
+// for or a generous deadline passes; the screen holds its last capture either way, for the
+// checks that follow to tell what was seen.
+template <typename Shown>
+void presentUntil(SdlWindow& window, const Surface& frame, ScreenReader& screen, Shown shown) {
+    const Uint64 deadline = SDL_GetTicks64() + 30000;
+    do {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
         window.present(frame);
         SDL_Delay(10);
-    }
+        screen.capture();
+    } while (!shown() && SDL_GetTicks64() < deadline);
 }
 
 TEST(FullScreen, WithoutAWindowManagerTheWindowCoversTheScreenAndThePictureIsWhole) {
@@ -131,8 +135,10 @@ TEST(FullScreen, WithoutAWindowManagerTheWindowCoversTheScreenAndThePictureIsWho
 
         // Full screen: 640 x 487 scaled to 1009 x 768, with bars of 7 columns at each side; the
         // frame is its top 480 rows, 756 on the screen.
-        settle(window, frame);
-        screen.capture();
+        auto fullScreenShown = [&] {
+            return screen.pixel(12, 5) == kRed && screen.pixel(1008, 748) == kBlue && screen.pixel(2, 384) == kBlack;
+        };
+        presentUntil(window, frame, screen, fullScreenShown);
         EXPECT_EQ(screen.pixel(12, 5), kRed) << "the frame's top-left corner";
         EXPECT_EQ(screen.pixel(1008, 748), kBlue) << "the frame's bottom-right corner";
         EXPECT_EQ(screen.pixel(512, 384), kGreen);
@@ -141,15 +147,15 @@ TEST(FullScreen, WithoutAWindowManagerTheWindowCoversTheScreenAndThePictureIsWho
 
         // Windowed: the client area, one to one, where the window stands.
         window.setFullScreen(false);
-        settle(window, frame);
-        screen.capture();
+        presentUntil(window, frame, screen, [&] {
+            return screen.pixel(4, 4) == kRed && screen.pixel(636, 476) == kBlue && screen.pixel(700, 384) == kBlack;
+        });
         EXPECT_EQ(screen.pixel(4, 4), kRed);
         EXPECT_EQ(screen.pixel(636, 476), kBlue);
         EXPECT_EQ(screen.pixel(700, 384), kBlack) << "no picture beyond the window";
 
         window.setFullScreen(true);
-        settle(window, frame);
-        screen.capture();
+        presentUntil(window, frame, screen, fullScreenShown);
         EXPECT_EQ(screen.pixel(12, 5), kRed);
         EXPECT_EQ(screen.pixel(1008, 748), kBlue);
     }
@@ -174,10 +180,16 @@ TEST(FullScreen, OnAScreenOfTwiceTheFrameEveryPixelShowsAsASharpSquare) {
             frame.fillRect(col, 0, 1, frame.height(), col % 2 ? rgb(0, 0, 255) : rgb(255, 0, 0));
         ScreenReader screen(x.name());
         ASSERT_TRUE(screen.open());
-        settle(window, frame);
-        screen.capture();
-        for (int sx : {0, 1, 2, 3, 640, 641, 642, 643, 1276, 1277, 1278, 1279}) {
-            for (int sy : {0, 481, 959}) {
+        const int xs[] = {0, 1, 2, 3, 640, 641, 642, 643, 1276, 1277, 1278, 1279};
+        const int ys[] = {0, 481, 959};
+        presentUntil(window, frame, screen, [&] {
+            for (int sx : xs)
+                for (int sy : ys)
+                    if (screen.pixel(sx, sy) != ((sx / 2) % 2 ? kBlue : kRed)) return false;
+            return true;
+        });
+        for (int sx : xs) {
+            for (int sy : ys) {
                 EXPECT_EQ(screen.pixel(sx, sy), (sx / 2) % 2 ? kBlue : kRed) << "screen " << sx << "," << sy;
             }
         }

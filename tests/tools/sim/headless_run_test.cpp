@@ -185,6 +185,32 @@ TEST(HeadlessRun, ALevelThatCannotStartIsReportedAndARelativeLevelsFileIsFound) 
     std::filesystem::remove_all(folder);
 }
 
+TEST(HeadlessRun, TheSimulatorsRunEndsAtTheLevelsOutcomeAndItsReportAgreesWithItself) {
+    // The first level's solution with three seconds of frames after it, then --frames 500: the
+    // run stops with the frame that reaches the outcome screen, before the menu clears the win.
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(readWholeFile(std::string(QM_LEVEL_SOLUTIONS_DIR) + "level-01.txt", bytes, error)) << error;
+    InputScript solution = script(std::string(bytes.begin(), bytes.end()));
+    solution.runs.push_back(ScriptRun{FrameInput{}, 200, 16});
+    SimOptions options = levelOne();
+    options.draw = false;
+    HeadlessRun run(97);
+    ASSERT_TRUE(run.open(options, error)) << error;
+    run.replay(solution, 500, 16);
+    EXPECT_TRUE(run.atOutcome());
+    const std::string report = simReport(run);
+    EXPECT_NE(report.find("\nlevelWon yes\n"), std::string::npos) << report.substr(0, 400);
+    EXPECT_NE(report.find("\nlevelOutcome 1\n"), std::string::npos) << report.substr(0, 400);
+
+    // A run that has not reached its outcome runs every frame it is given.
+    HeadlessRun idle(97);
+    ASSERT_TRUE(idle.open(options, error)) << error;
+    idle.replay(script("1 16\n"), 30, 16);
+    EXPECT_EQ(idle.framesRun(), 31);
+    EXPECT_FALSE(idle.atOutcome());
+}
+
 TEST(HeadlessRun, FramesRunAfterAScriptHoldNothingTheScriptLeftHeld) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qm_idle_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
