@@ -26,6 +26,8 @@ public:
     void start(Game& game) const;
     // `elapsedMs` more of the window's time has passed: runs the script's frames that are now due,
     // each with its own input and lag, and stops early once `closing` says the game asked to close.
+    // The frame that brings up the level's outcome is the script's last, as in the simulator: what
+    // a script does after its level ended does not count.
     // A run far behind (the window held up) does not rush to catch up more than half a second.
     void advance(Game& game, int elapsedMs, const std::function<bool()>& closing);
     // One frame without script input, once the script is done, for a level that is ending: its
@@ -34,8 +36,8 @@ public:
     // The level is ending (won, given up, or the player dead) or its outcome is showing.
     bool ending(const Game& game) const;
 
-    // Every frame of the script has run.
-    bool done() const { return run_ >= script_.runs.size(); }
+    // Every frame of the script has run, or the level's outcome has come up.
+    bool done() const { return run_ >= script_.runs.size() || outcome_ != LevelOutcome::None; }
     // The level's outcome as the outcome screen shows it; None until it shows.
     LevelOutcome outcome() const { return outcome_; }
 

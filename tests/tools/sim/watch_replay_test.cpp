@@ -47,7 +47,8 @@ struct Watched {
 
 // The game as `quillmoor --play LEVELS LEVEL --replay` runs it, its window giving frames of the
 // lags in `windowLags` in turn: the script's frames, then, for a level that is ending, frames
-// without input until the game closes. The state is the one the script's last frame left.
+// without input until the game closes. The state is the one the simulator reports: as the frame
+// that reached the outcome screen left it, or the script's last frame when none did.
 Watched watch(int level, const InputScript& script, const std::vector<int>& windowLags) {
     Watched result;
     FilesFolder files;
@@ -98,7 +99,7 @@ std::unique_ptr<HeadlessRun> simulate(int level, const InputScript& script) {
     auto run = std::make_unique<HeadlessRun>(script.seed.value_or(1));
     std::string error;
     EXPECT_TRUE(run->open(options, error)) << error;
-    run->run(script);
+    run->replay(script, std::nullopt, 16);
     return run;
 }
 
