@@ -4,7 +4,7 @@ RELEASE := build/release
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: all setup release play editor install package test bench fuzz fuzz-check level-sheets clean
+.PHONY: all setup release play editor install uninstall package test bench fuzz fuzz-check level-sheets clean
 
 all: release
 
@@ -23,14 +23,30 @@ play: release
 editor: release
 	cd $(RELEASE)/bin && ./quillmooreditor
 
-# Installs the release build under $(PREFIX), into $(DESTDIR) when set (a staging folder).
+# Installs the release build under $(PREFIX), into $(DESTDIR) when set (a staging folder); the
+# files it wrote are listed in $(RELEASE)/install_manifest.txt, which uninstall removes.
 PREFIX ?= /usr/local
 install: release
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
 
-# The Debian package of the release build, into build/release/package/.
-package: release
-	cd $(RELEASE) && cpack -G DEB
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(RELEASE)/install_manifest.txt -DPREFIX="$(PREFIX)" -P packaging/uninstall.cmake
+
+# The Debian packages quillmoor and quillmoor-data, built from the committed tree as a
+# distribution builds them (debian/), into build/package/, then checked by lintian. The compiler
+# goes through ccache when it is there, with the user's cache (debhelper gives the build a HOME
+# of its own).
+PACKAGEBUILD := build/package
+VERSION := $(shell sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' debian/changelog)
+CCACHE := $(shell command -v ccache)
+package: setup
+	rm -rf $(PACKAGEBUILD)
+	mkdir -p $(PACKAGEBUILD)/quillmoor-$(VERSION)
+	git archive --format=tar HEAD | tar -x -C $(PACKAGEBUILD)/quillmoor-$(VERSION)
+	cd $(PACKAGEBUILD)/quillmoor-$(VERSION) && \
+	  $(if $(CCACHE),CCACHE_DIR="$$(ccache -k cache_dir)" CMAKE_C_COMPILER_LAUNCHER=$(CCACHE) CMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)) \
+	  DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc -b
+	lintian --fail-on error,warning --info $(PACKAGEBUILD)/quillmoor_$(VERSION)_*.changes
 
 # Every level's start, as the simulator draws it, on one contact sheet per chapter (a run of
 # levels of one tile set): build/level-sheets/chapter-N-TILESET.png.

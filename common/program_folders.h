@@ -6,8 +6,8 @@
 
 namespace qm {
 
-// The data of an installed copy, relative to the folder of its programs ("/usr/bin/" gives
-// "/usr/share/quillmoor/").
+// The data of an installed copy, relative to the folder of its programs: "/usr/games/" (where
+// Debian keeps games) and "/usr/bin/" both give "/usr/share/quillmoor/".
 inline constexpr const char* kInstalledDataFolder = "../share/quillmoor/";
 
 // The folder a program reads its data from, with a trailing separator: its own folder when that

@@ -97,9 +97,9 @@ std::string memberFileFor(const std::string& name, const char* extension, int in
     return file;
 }
 
-}  // namespace
-
-bool readDataPackage(std::span<const std::uint8_t> bytes, DataPackage& out, std::string& error) {
+// Reads a package; without `decode` its pictures keep their sizes but no pixels and its sounds
+// are not read.
+bool readPackage(std::span<const std::uint8_t> bytes, DataPackage& out, std::string& error, bool decode) {
     if (bytes.size() > kMaxPackageFileBytes) {
         error = "package is larger than " + std::to_string(kMaxPackageFileBytes) + " bytes";
         return false;
@@ -147,7 +147,15 @@ bool readDataPackage(std::span<const std::uint8_t> bytes, DataPackage& out, std:
             }
         }
         DecodedImage image;
-        if (!decodePng(*png, image, why, kMaxPictureSide, kMaxPackagePixels)) {
+        if (!decode) {
+            if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
+                error = ref + "member \"" + mp.file + "\": size " + std::to_string(w) + " x " + std::to_string(h) +
+                        " is out of range";
+                return false;
+            }
+            image.width = w;
+            image.height = h;
+        } else if (!decodePng(*png, image, why, kMaxPictureSide, kMaxPackagePixels)) {
             error = ref + "member \"" + mp.file + "\": " + why;
             return false;
         }
@@ -165,6 +173,7 @@ bool readDataPackage(std::span<const std::uint8_t> bytes, DataPackage& out, std:
     }
     result.sounds.items.reserve(manifest.sounds.size());
     for (const ManifestSound& ms : manifest.sounds) {
+        if (!decode) break;
         const std::string ref = itemRef("sound", ms.name, ms.line);
         std::string why;
         const std::vector<std::uint8_t>* wav = members.get(ms.file, why);
@@ -186,6 +195,12 @@ bool readDataPackage(std::span<const std::uint8_t> bytes, DataPackage& out, std:
     return true;
 }
 
+}  // namespace
+
+bool readDataPackage(std::span<const std::uint8_t> bytes, DataPackage& out, std::string& error) {
+    return readPackage(bytes, out, error, true);
+}
+
 bool loadDataPackage(const std::string& path, DataPackage& out, std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(path, bytes, error, kMaxPackageFileBytes)) return false;
@@ -194,6 +209,19 @@ bool loadDataPackage(const std::string& path, DataPackage& out, std::string& err
         error = path + ": " + why;
         return false;
     }
+    return true;
+}
+
+bool loadPictureSizes(const std::string& path, PictureList& out, std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(path, bytes, error, kMaxPackageFileBytes)) return false;
+    DataPackage package;
+    std::string why;
+    if (!readPackage(bytes, package, why, false)) {
+        error = path + ": " + why;
+        return false;
+    }
+    out = std::move(package.pictures);
     return true;
 }
 

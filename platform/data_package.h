@@ -33,6 +33,11 @@ bool readDataPackage(std::span<const std::uint8_t> bytes, DataPackage& out, std:
 // Reads the file and prefixes errors with its name.
 bool loadDataPackage(const std::string& path, DataPackage& out, std::string& error);
 
+// The package's pictures as a program that draws nothing needs them: each with its name, size,
+// patterns and offsets, but no pixels (drawing one draws nothing); no picture is decoded and no
+// sound read. The package is checked as loadDataPackage checks it, but for the pixels and sounds.
+bool loadPictureSizes(const std::string& path, PictureList& out, std::string& error);
+
 // Serialises a package (pictures encoded as PNG, sounds as stored). Returns false on failure.
 bool writeDataPackage(const DataPackage& package, std::vector<std::uint8_t>& bytes, std::string& error);
 

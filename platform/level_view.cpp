@@ -73,7 +73,7 @@ void drawPass(Surface& surface, const PictureList& tiles, const LevelViewPass& p
 }  // namespace
 
 void drawLevelView(Surface& surface, const TileGrid& grid, const PictureList& tiles, const LevelViewPass& pass) {
-    drawPass(surface, tiles, pass, 0, kTileGridSide - 1, kTileGridSide - 1, [&](int row, int column) {
+    drawPass(surface, tiles, pass, 0, grid.rows() - 1, grid.columns() - 1, [&](int row, int column) {
         const TileCell& c = grid.at(row, column);
         return CellLook{c.tile, c.layer, c.pattern, c.animTime, c.drawDX, c.drawDY};
     });

@@ -1,8 +1,9 @@
 // The grid of a level as the game holds it: cells with their animation phase and drawing offsets, border ring included.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "levelsfile/levels_model.h"
 
@@ -24,19 +25,39 @@ struct TileCell {
     friend bool operator==(const TileCell&, const TileCell&) = default;
 };
 
-// cells[row][column]; a level's playable cells are rows 1..H and columns 1..W, its border ring
-// row 0, row H+1, column 0 and column W+1.
-struct TileGrid {
-    std::array<std::array<TileCell, kTileGridSide>, kTileGridSide> cells{};
+// at(row, column) for rows 0..rows()-1 and columns 0..columns()-1, stored row by row. A level's
+// playable cells are rows 1..H and columns 1..W, its border ring row 0, row H+1, column 0 and
+// column W+1: a level's grid has H+2 rows of W+2 cells, so that a copy moves no more than the
+// level. A new grid has room for the largest level.
+class TileGrid {
+public:
+    TileGrid() : TileGrid(kTileGridSide, kTileGridSide) {}
+    TileGrid(int rows, int columns) { resize(rows, columns); }
 
-    static constexpr bool contains(int row, int column) {
-        return row >= 0 && row < kTileGridSide && column >= 0 && column < kTileGridSide;
+    // Every cell new (tile 0, layer 100, nothing else set), rows x columns of them.
+    void resize(int rows, int columns) {
+        rows_ = rows;
+        columns_ = columns;
+        cells_.assign(std::size_t(rows) * std::size_t(columns), TileCell{});
+    }
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+
+    bool contains(int row, int column) const {
+        return row >= 0 && row < rows_ && column >= 0 && column < columns_;
     }
     // The cell at (row, column); both must satisfy contains().
-    TileCell& at(int row, int column) { return cells[std::size_t(row)][std::size_t(column)]; }
-    const TileCell& at(int row, int column) const { return cells[std::size_t(row)][std::size_t(column)]; }
+    TileCell& at(int row, int column) { return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)]; }
+    const TileCell& at(int row, int column) const {
+        return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
+    }
 
     friend bool operator==(const TileGrid&, const TileGrid&) = default;
+
+private:
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<TileCell> cells_;
 };
 
 }  // namespace qm

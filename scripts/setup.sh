@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests, the tools, the install and the Debian package
-# need, when it is missing.
+# Installs every Debian package the build, the tests, the tools, the install and the Debian packages
+# (debhelper builds them, lintian checks them) need, when it is missing.
 # With the argument "fuzz" it also installs what the fuzz targets need (clang and its libFuzzer).
 # Runs as root directly, or through sudo for anyone else; does nothing when all is present.
 set -euo pipefail
@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream shared-mime-info dpkg-dev file
+  debhelper fakeroot lintian x11-utils xdotool libglib2.0-bin
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-dev)

@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <string>
+
+#include "common/program_info.h"
 #include "editor/qt/text_fit.h"
 
 namespace qm {
@@ -18,10 +21,17 @@ AboutWindow::AboutWindow(const Surface& picture, QWidget* parent) : QDialog(pare
     auto* pictureLabel = new QLabel(this);
     pictureLabel->setGeometry(16, 16, 137, 97);
     pictureLabel->setPixmap(QPixmap::fromImage(image.copy()));
-    const char* lines[] = {"Quillmoor levels editor", "Version 1.1", "Made by the Quillmoor team",
-                           "Web: quillmoor.example.org", "Mail: levels@quillmoor.example.org"};
+    // Under the title and its version: the build (version, commit, day), the makers and the
+    // licence, and where to find them.
+    const std::string lines[] = {
+        "Quillmoor levels editor",
+        "Version 1.1",
+        buildLine(),
+        std::string("Free software (") + licenceName() + ") by " + developersName(),
+        std::string(websiteAddress()) + "   " + contactAddress(),
+    };
     for (int i = 0; i < 5; ++i) {
-        auto* line = new QLabel(lines[i], this);
+        auto* line = new QLabel(QString::fromStdString(lines[i]), this);
         line->move(184, 24 + 16 * i);
         line->adjustSize();
     }

@@ -1,4 +1,4 @@
-// The About box: the product picture, the editor's name and version, and the makers' notice.
+// The About box: the product picture, the editor's name and version, the build, the licence and the makers.
 #pragma once
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 // The level editor program: --help and --version, the application, its main window, a levels file
 // named on the command line, and the message loop.
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -15,6 +16,9 @@
 #include "editor/qt/qt_text.h"
 
 namespace {
+
+// The name of the editor's desktop entry and of its icon.
+constexpr const char* kDesktopId = "org.quillmoor.QuillmoorEditor";
 
 std::string editorHelp(const std::string& dataDir) {
     return "usage: quillmooreditor [LEVELS_FILE]\n"
@@ -41,9 +45,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (qm::answerInfoRequest(args, "quillmooreditor", editorHelp(dataDir))) return 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(qm::EditorForm::kAppTitle);
-    // Ties the windows to the menu entry, for the desktop's task list and start-up feedback.
-    QGuiApplication::setDesktopFileName("org.quillmoor.QuillmoorEditor");
+    // Ties the windows to the menu entry, for the desktop's task list and start-up feedback: the
+    // application's name is the class of its windows (X11), the desktop file name their
+    // application id (Wayland), and the icon is the entry's own, from the data folder.
+    QApplication::setApplicationName(kDesktopId);
+    QGuiApplication::setDesktopFileName(kDesktopId);
+    QApplication::setWindowIcon(QIcon(QFile::decodeName(QByteArray::fromStdString(dataDir + kDesktopId + ".png"))));
     qm::MainWindow window;
     std::string error;
     if (!window.form().formCreate(dataDir, error)) {

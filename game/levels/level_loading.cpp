@@ -66,16 +66,8 @@ bool levelFitsWorld(const LevelRecord& level, std::string& error) {
 void loadLevelIntoWorld(World& world, PlayerState& player, const LevelRecord& level,
                         std::span<const TilePictureInfo> pictures, const AnimTables& anim, Random& random) {
     TileGrid& grid = world.cells;
-    for (auto& gridRow : grid.cells) {
-        for (TileCell& cell : gridRow) {
-            cell.spare = 0;
-            cell.layer = kLayerNormal;
-            cell.pattern = 0;
-            cell.animTime = 0;
-            cell.drawDX = 0;
-            cell.drawDY = 0;
-        }
-    }
+    // The level's cells and its ring, each as new.
+    grid.resize(level.height + 2, level.width + 2);
     LevelHeader& h = world.header;
     h.tileSetFile = level.tileSetFile;
     h.levelName = level.levelName;
@@ -98,7 +90,7 @@ void loadLevelIntoWorld(World& world, PlayerState& player, const LevelRecord& le
     }
     h.infotronsNeeded = level.infotronsNeeded;
 
-    // The border ring; the grid has room for it around a level of 100 x 100.
+    // The border ring.
     for (int c = 1; c <= W; ++c) {
         grid.at(0, c).tile = tile::kBorderHorizontal;
         grid.at(H + 1, c).tile = tile::kBorderHorizontal;
@@ -158,6 +150,7 @@ void loadLevelIntoWorld(World& world, PlayerState& player, const LevelRecord& le
         }
     }
 
+    world.cellIndex.rebuild(grid);
     world.livesLeft = 3;
     world.elapsedMs = 0;
     world.infotronsCollected = 0;

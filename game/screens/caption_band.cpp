@@ -16,6 +16,13 @@ void darkenBand(Surface& surface, int y, int height) {
     }
 }
 
+void drawCaptionPlate(Surface& surface, PixelRect rect) {
+    surface.fillRect(rect.x, rect.y, rect.w, rect.h, rgb(8, 11, 16));
+    const Color edge = rgb(58, 68, 82);
+    surface.fillRect(rect.x, rect.y + rect.h - 1, rect.w, 1, edge);
+    surface.fillRect(rect.x + rect.w - 1, rect.y, 1, rect.h, edge);
+}
+
 namespace {
 
 void outlinedText(Surface& surface, int x, int y, std::string_view text, FontSpec font, Color color) {
@@ -28,7 +35,11 @@ void outlinedText(Surface& surface, int x, int y, std::string_view text, FontSpe
 }  // namespace
 
 void outlinedTextCentred(Surface& surface, int y, std::string_view text, FontSpec font, Color color) {
-    outlinedText(surface, surface.width() / 2 - surface.textWidth(text, font) / 2, y, text, font, color);
+    outlinedTextCentredOn(surface, surface.width() / 2, y, text, font, color);
+}
+
+void outlinedTextCentredOn(Surface& surface, int centreX, int y, std::string_view text, FontSpec font, Color color) {
+    outlinedText(surface, centreX - surface.textWidth(text, font) / 2, y, text, font, color);
 }
 
 void outlinedPiecesCentred(Surface& surface, int y, const std::vector<TextPiece>& pieces, FontSpec font) {
@@ -39,6 +50,43 @@ void outlinedPiecesCentred(Surface& surface, int y, const std::vector<TextPiece>
         outlinedText(surface, x, y, piece.text, font, piece.color);
         x += surface.textWidth(piece.text, font);
     }
+}
+
+namespace {
+
+// The break at a space that makes the longer of the two lines shortest; the whole text and an
+// empty line when it holds no space.
+std::vector<std::string> twoLinesOf(const Surface& surface, std::string_view text, FontSpec font, int& longest) {
+    std::vector<std::string> best{std::string(text), ""};
+    longest = surface.textWidth(text, font);
+    for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+        const std::string_view first = text.substr(0, at), second = text.substr(at + 1);
+        const int wider = std::max(surface.textWidth(first, font), surface.textWidth(second, font));
+        if (wider < longest) {
+            longest = wider;
+            best = {std::string(first), std::string(second)};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+FittedText fitText(const Surface& surface, std::string_view text, int width, std::initializer_list<int> oneLine,
+                   std::initializer_list<int> twoLines) {
+    for (int points : oneLine) {
+        const FontSpec font{"Arial", points};
+        if (surface.textWidth(text, font) <= width) return {{std::string(text)}, font};
+    }
+    FittedText fitted;
+    for (int points : twoLines) {
+        fitted.font = FontSpec{"Arial", points};
+        int longest = 0;
+        fitted.lines = twoLinesOf(surface, text, fitted.font, longest);
+        if (longest <= width) break;
+    }
+    if (fitted.lines.empty()) fitted = {{std::string(text)}, FontSpec{"Arial", 10}};
+    return fitted;
 }
 
 }  // namespace qm

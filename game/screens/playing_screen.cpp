@@ -2,6 +2,7 @@
 #include "game/screens/playing_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/file_io.h"
@@ -13,6 +14,7 @@
 #include "game/shell/messages.h"
 #include "game/shell/state_machine.h"
 #include "game/shell/world_events_out.h"
+#include "game/world/level_bounds.h"
 #include "game/world/playfield_drawing.h"
 #include "game/world/tile_animation.h"
 #include "game/play/play_step.h"
@@ -42,14 +44,27 @@ PlayerControls playerControls(const Game& game) {
     return c;
 }
 
-// The level's number and name on a dark band across the top of the playfield.
+// The level's number and name on the status bar's name plate, the name in the largest size that
+// fits it (on two lines when it is long), cut by the plate's edges when even that does not fit.
 void drawLevelTitle(Game& game) {
     Surface& surface = game.services.surface;
-    darkenBand(surface, kLevelTitleY, 58);
-    outlinedTextCentred(surface, kLevelTitleY + 6, "Level " + std::to_string(game.state.levels.selectedLevel),
-                        FontSpec{"Arial", 12}, rgb(255, 216, 96));
-    outlinedTextCentred(surface, kLevelTitleY + 24, game.state.world.header.levelName, FontSpec{"Arial", 20},
-                        rgb(255, 255, 255));
+    const PixelRect plate = kLevelTitlePlate;
+    const int centre = plate.x + plate.w / 2;
+    const PixelRect clip = surface.clip();
+    surface.setClip(plate);
+    drawCaptionPlate(surface, plate);
+    const FittedText name =
+        fitText(surface, game.state.world.header.levelName, plate.w - 8, {18, 16, 14, 12}, {12, 11, 10});
+    const bool oneLine = name.lines.size() == 1;
+    outlinedTextCentredOn(surface, centre, plate.y + (oneLine ? 10 : 5),
+                          "Level " + std::to_string(game.state.levels.selectedLevel), FontSpec{"Arial", 12},
+                          rgb(255, 216, 96));
+    int y = plate.y + (oneLine ? 30 : 24);
+    for (const std::string& line : name.lines) {
+        outlinedTextCentredOn(surface, centre, y, line, name.font, rgb(255, 255, 255));
+        y += name.font.points * 4 / 3 + 1;  // points at 96 dots per inch, and a pixel between
+    }
+    surface.setClip(clip);
 }
 
 // A win ends the level: its time becomes the player's best when it beats it. Only players of
@@ -63,6 +78,19 @@ void recordBestTime(Game& game) {
     const double ms = std::clamp(st.world.endings.winElapsedMs, 1.0, 2147483647.0);
     st.playing.newBest = recordWin(st.bestTimes, roster.currentPlayer, st.levels.selectedLevel,
                                    static_cast<std::int32_t>(ms));
+}
+
+// Tells the player, once per play of the level, as soon as the level can no longer be won. A
+// level already ending (won, given up, out of lives) is not judged.
+void tellWhenLevelLost(Game& game) {
+    GameState& st = game.state;
+    const LevelEndings& endings = st.world.endings;
+    if (st.playing.levelLostTold || endings.levelWon || endings.aborting || st.player.playerDead || st.world.livesLeft < 1)
+        return;
+    const std::optional<std::string> reason = levelLostReason(st.world, st.player);
+    if (!reason) return;
+    st.playing.levelLostTold = true;
+    levelLostNotice(game, *reason);
 }
 
 }  // namespace
@@ -164,6 +192,7 @@ void playingProc(Game& game, int lag) {
         const WorldEvents events = advanceWorld(st.world, st.player, st.random, playerControls(game), settings, lag);
         game.services.sprites.clean();
         applyWorldEvents(game, events);
+        tellWhenLevelLost(game);
         if (playing.levelTitleShown) {
             playing.levelTitleMs += lag;
             if (playing.levelTitleMs >= kLevelTitleMs || st.player.moveState != kStanding) playing.levelTitleShown = false;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/surface.h"
+
 namespace qm {
 
 struct Game;
@@ -13,14 +15,16 @@ struct PlayingState {
     bool levelTitleShown = false;
     int levelTitleMs = 0;  // unpaused play while the title shows
     bool newBest = false;  // the level was won faster than ever before by this player
+    bool levelLostTold = false;  // the notice that the level can no longer be won has been shown
 
     bool operator==(const PlayingState&) const = default;
 };
 
-// The level's number and name show over the playfield this long, or until the player first moves.
+// The level's number and name show this long, or until the player first moves.
 inline constexpr int kLevelTitleMs = 3000;
-// The top of the band they show on: clear of the message strips above it.
-inline constexpr int kLevelTitleY = 70;
+// They show on the name plate in the middle of the status bar, between the lives and the
+// counters: wherever the camera puts the player's start and the exit, no cell lies under it.
+inline constexpr PixelRect kLevelTitlePlate{331, 405, 148, 71};
 
 // Screen 5: loads the selected level and starts play; a level that cannot be loaded is reported
 // on screen and the main menu comes back.

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The name of the game's desktop entry: its window's class and the name of its icon.
+constexpr const char* kDesktopId = "org.quillmoor.Quillmoor";
+
 // The main window as the backend's message loop sees it, with the recording of the levels
 // played, the script watched and the frame limit of the options.
 class FormClient final : public qm::WindowClient {
@@ -142,10 +145,13 @@ int main(int argc, char** argv) {
         }
     }
     qm::SdlApp app;
-    if (!app.open("Quillmoor", error)) {
+    if (!app.open("Quillmoor", kDesktopId, error)) {
         std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
         return 1;
     }
+    // The icon of the game's desktop entry; a copy without it keeps the system's own, unremarked.
+    std::string iconError;
+    app.window().setIcon(dataDir + kDesktopId + ".png", iconError);
     // Declared after the app and before the form: the sound stops before SDL shuts down, and
     // the form never outlives the services it was given.
     qm::SdlSoundDevice sound;

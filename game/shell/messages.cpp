@@ -179,4 +179,9 @@ void exitTip(Game& game) {
     if (!game.state.messages.tipShown[messageNumber(MessageId::ExitTip)]) showMessage(game, MessageId::ExitTip);
 }
 
+void levelLostNotice(Game& game, const std::string& reason) {
+    showNotice(game, MessageId::LevelLost,
+               "This level can no longer be won: " + reason + ". Press Backspace to try again.");
+}
+
 }  // namespace qm

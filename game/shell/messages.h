@@ -43,5 +43,8 @@ void drawMessages(Game& game);
 void infotronDestroyedTip(Game& game);
 // Shows tip 3 if it has not been shown yet.
 void exitTip(Game& game);
+// Tells the player that the level can no longer be won, why (`reason`, without a full stop),
+// and that Backspace starts it again.
+void levelLostNotice(Game& game, const std::string& reason);
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/world/blasts.h"
+#include "game/world/cell_index.h"
 #include "game/world/grid_access.h"
 
 namespace qm {
@@ -17,9 +18,19 @@ bool isBallOrInfotron(std::int32_t code) { return code == tile::kBall || code ==
 bool isEmptyOrReserved(std::int32_t code) { return code == tile::kEmpty || code == tile::kReserved; }
 bool isBallPicture(std::int32_t picture) { return picture == tile::kBall || picture == tile::kBallRollingLeft; }
 
-// One start pass over the grid: what it looks for and what it starts.
+// Which cells of its rows a pass can start: the cells of a set of the cell index, or the one
+// cell beside the player that its push reaches.
+struct PassCells {
+    bool beside;      // the cell at the player's cell + (dCol, dRow)
+    CellSet set;      // else the cells of this set
+    int dCol;
+    int dRow;
+};
+
+// One start pass over the grid, row by row: what it looks for and what it starts.
 struct StartPass {
     int lastRowFromBottom;  // 1: rows 1..H-1; 0: rows 1..H
+    PassCells cells;        // the only cells of the grid `matches` can accept
     std::uint64_t codes;    // bit k: a cell of code k may match; `matches` asks for one of them first
     bool (*matches)(const World& world, int j, int i, int playerCol, int playerRow, const PlayerState& player);
     std::int32_t motion;
@@ -95,56 +106,81 @@ constexpr bool mayMatch(std::uint64_t codes, std::int32_t code) {
     return code >= 0 && code < 64 && (codes & codeBit(code)) != 0;
 }
 
-// The eleven passes, in the order they run.
+constexpr PassCells inSet(CellSet set) { return {false, set, 0, 0}; }
+constexpr PassCells beside(int dCol, int dRow) { return {true, CellSet::Falls, dCol, dRow}; }
+
+// The eleven passes, in the order they run. A push reaches only the cell beside the player, and
+// a fall or roll only the cells whose tiles allow it, which the cell index keeps.
 constexpr StartPass kPasses[] = {
-    {1, kFallingCodes, fallMatch, kMotionDown, sameTile, 1, 0, 1},
-    {1, kBallCodes, edgeRightMatch, kMotionArcRight, ballPicture, 9, 1, 1},
-    {1, kBallCodes, edgeLeftMatch, kMotionArcLeft, ballLeftPicture, 9, -1, 1},
-    {0, kAnyChargeCodes, chargeRightMatch, kMotionRight, sameTile, 1, 1, 0},
-    {0, kAnyChargeCodes, chargeLeftMatch, kMotionLeft, sameTile, 1, -1, 0},
-    {0, kChargeCodes, chargeUpMatch, kMotionUp, chargePicture, 1, 0, -1},
-    {0, kChargeCodes, chargeDownMatch, kMotionDown, chargePicture, 1, 0, 1},
-    {0, kBallCodes, ballRightMatch, kMotionRight, ballPicture, 9, 1, 0},
-    {0, kBallCodes, ballLeftMatch, kMotionLeft, ballLeftPicture, 9, -1, 0},
-    {1, kRollingCodes, rollRightMatch, kMotionArcRight, rollRightPicture, 9, 1, 1},
-    {1, kRollingCodes, rollLeftMatch, kMotionArcLeft, rollLeftPicture, 9, -1, 1},
+    {1, inSet(CellSet::Falls), kFallingCodes, fallMatch, kMotionDown, sameTile, 1, 0, 1},
+    {1, beside(1, 0), kBallCodes, edgeRightMatch, kMotionArcRight, ballPicture, 9, 1, 1},
+    {1, beside(-1, 0), kBallCodes, edgeLeftMatch, kMotionArcLeft, ballLeftPicture, 9, -1, 1},
+    {0, beside(1, 0), kAnyChargeCodes, chargeRightMatch, kMotionRight, sameTile, 1, 1, 0},
+    {0, beside(-1, 0), kAnyChargeCodes, chargeLeftMatch, kMotionLeft, sameTile, 1, -1, 0},
+    {0, beside(0, -1), kChargeCodes, chargeUpMatch, kMotionUp, chargePicture, 1, 0, -1},
+    {0, beside(0, 1), kChargeCodes, chargeDownMatch, kMotionDown, chargePicture, 1, 0, 1},
+    {0, beside(1, 0), kBallCodes, ballRightMatch, kMotionRight, ballPicture, 9, 1, 0},
+    {0, beside(-1, 0), kBallCodes, ballLeftMatch, kMotionLeft, ballLeftPicture, 9, -1, 0},
+    {1, inSet(CellSet::RollsRight), kRollingCodes, rollRightMatch, kMotionArcRight, rollRightPicture, 9, 1, 1},
+    {1, inSet(CellSet::RollsLeft), kRollingCodes, rollLeftMatch, kMotionArcLeft, rollLeftPicture, 9, -1, 1},
 };
 
+// Starts the move of the pass at cell (j, i) when the cell matches it.
+void tryStart(PlayContext& ctx, const StartPass& pass, int j, int i, int pc, int pr) {
+    World& world = ctx.world;
+    if (!mayMatch(pass.codes, tileAt(world, j, i))) return;
+    if (!pass.matches(world, j, i, pc, pr, ctx.player)) return;
+    // A full list starts nothing; the object stays a tile and may start later.
+    if (world.falling.full()) return;
+    MovingObject m;
+    m.picture = pass.picture(tileAt(world, j, i));
+    m.motion = pass.motion;
+    m.patternCount = pass.patternCount;
+    m.destCol = j + pass.destDCol;
+    m.destRow = i + pass.destDRow;
+    m.srcCol = j;
+    m.srcRow = i;
+    m.x = 40.0 * j;
+    m.y = 40.0 * i;
+    m.targetX = 40.0 * m.destCol;
+    m.targetY = 40.0 * m.destRow;
+    m.phase = 0;
+    if (m.motion == kMotionArcRight || m.motion == kMotionArcLeft) {
+        m.angle = std::numbers::pi / 2;
+        m.arcX = 40 * j;
+        m.arcY = 40 * i;
+    }
+    m.soundPlayed = false;
+    world.falling.append(m);
+    setTile(world, j, i, tile::kReserved);
+    setTile(world, m.destCol, m.destRow, tile::kReserved);
+}
+
+// Each pass visits its cells in the order of a walk over rows 1..lastRow and columns 1..W, and
+// sees what the moves it started before have left in the grid. A start only ever writes
+// `reserved`, which makes no cell ready to move: the cells a pass visits are those it would
+// find walking over the whole grid.
 void startMoves(PlayContext& ctx) {
     World& world = ctx.world;
+    indexCells(world);
+    const CellIndex& index = world.cellIndex;
     const int pc = ctx.player.col();
     const int pr = ctx.player.row();
     for (const StartPass& pass : kPasses) {
         const int lastRow = world.height() - pass.lastRowFromBottom;
-        for (int i = 1; i <= lastRow; ++i) {
-            for (int j = 1; j <= world.width(); ++j) {
-                if (!mayMatch(pass.codes, tileAt(world, j, i))) continue;
-                if (!pass.matches(world, j, i, pc, pr, ctx.player)) continue;
-                // A full list starts nothing; the object stays a tile and may start later.
-                if (world.falling.full()) continue;
-                MovingObject m;
-                m.picture = pass.picture(tileAt(world, j, i));
-                m.motion = pass.motion;
-                m.patternCount = pass.patternCount;
-                m.destCol = j + pass.destDCol;
-                m.destRow = i + pass.destDRow;
-                m.srcCol = j;
-                m.srcRow = i;
-                m.x = 40.0 * j;
-                m.y = 40.0 * i;
-                m.targetX = 40.0 * m.destCol;
-                m.targetY = 40.0 * m.destRow;
-                m.phase = 0;
-                if (m.motion == kMotionArcRight || m.motion == kMotionArcLeft) {
-                    m.angle = std::numbers::pi / 2;
-                    m.arcX = 40 * j;
-                    m.arcY = 40 * i;
-                }
-                m.soundPlayed = false;
-                world.falling.append(m);
-                setTile(world, j, i, tile::kReserved);
-                setTile(world, m.destCol, m.destRow, tile::kReserved);
-            }
+        if (pass.cells.beside) {
+            const int j = pc + pass.cells.dCol;
+            const int i = pr + pass.cells.dRow;
+            if (i >= 1 && i <= lastRow && j >= 1 && j <= world.width()) tryStart(ctx, pass, j, i, pc, pr);
+            continue;
+        }
+        const int columns = index.columns();
+        const int last = lastRow * columns + world.width();
+        for (int at = index.next(pass.cells.set, columns + 1, last); at >= 0;
+             at = index.next(pass.cells.set, at + 1, last)) {
+            const int i = at / columns;
+            const int j = at % columns;
+            if (j >= 1 && j <= world.width()) tryStart(ctx, pass, j, i, pc, pr);
         }
     }
 }

@@ -28,6 +28,8 @@ void animateCell(TileCell& cell, const AnimTables& tables, int lag);
 
 // Advances every cell the three drawing passes draw: rows and columns 0..H+1 of layer 100, and
 // the playable cells of layers 101 and 102. Runs every frame the playfield is drawn, paused or not.
+// It visits the cells of the codes the tile catalogue animates (the world's cell index), which
+// are the codes the tables made from the catalogue animate.
 void animateTiles(World& world, const AnimTables& tables, int lag);
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/world/cell_index.h"
 #include "game/world/fixed_list.h"
 #include "platform/tile_grid.h"
 
@@ -154,6 +155,9 @@ struct EnemyList {
 struct World {
     LevelHeader header;
     TileGrid cells;  // cells.at(row, column)
+    // The cells a frame visits (those that may start to fall or roll, the animated ones): kept in
+    // step by every tile written with setTile or placeTile (game/world/grid_access.h).
+    CellIndex cellIndex;
     EnemyList enemies;
     FixedList<MovingObject, kMaxMovingObjects> falling;
     FixedList<Explosion, kMaxExplosions> explosions;

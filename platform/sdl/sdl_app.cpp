@@ -75,7 +75,10 @@ SdlApp::Library::~Library() {
 SdlApp::SdlApp() = default;
 SdlApp::~SdlApp() = default;
 
-bool SdlApp::open(const std::string& title, std::string& error) {
+bool SdlApp::open(const std::string& title, const std::string& desktopId, std::string& error) {
+    // Read by the video drivers as they start.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", desktopId.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopId.c_str(), 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;

@@ -18,8 +18,11 @@ public:
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    // Starts SDL's video (and, when it can, joystick) support and creates the hidden window.
-    bool open(const std::string& title, std::string& error);
+    // Starts SDL's video (and, when it can, joystick) support and creates the hidden window. The
+    // window's class (X11) or application id (Wayland) is `desktopId`, the name of the program's
+    // desktop entry, so that task bars show the entry's name and icon; an SDL_VIDEO_X11_WMCLASS
+    // or SDL_VIDEO_WAYLAND_WMCLASS set by the user is kept.
+    bool open(const std::string& title, const std::string& desktopId, std::string& error);
     SdlWindow& window() { return window_; }
 
     // Shows the window and runs until it closes: the close handler runs, then run() returns the

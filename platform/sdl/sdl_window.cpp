@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "common/file_io.h"
+#include "platform/png_codec.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/window_manager.h"
 
@@ -65,6 +68,22 @@ void SdlWindow::enterFullScreen() {
 
 void SdlWindow::show() {
     if (window_) SDL_ShowWindow(window_);
+}
+
+bool SdlWindow::setIcon(const std::string& pngFile, std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    DecodedImage image;
+    // An icon is small; anything larger than the largest icon size is no icon of ours.
+    if (!readWholeFile(pngFile, bytes, error) || !decodePng(bytes, image, error, 1024)) return false;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                           image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) {
+        error = std::string("cannot make the window icon: ") + SDL_GetError();
+        return false;
+    }
+    if (window_) SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void SdlWindow::fitToWindow(Letterbox& box, bool outputPixels) const {

@@ -29,6 +29,10 @@ public:
     // Creates the window (hidden, full screen) and its vsync renderer. SDL video must be up.
     bool create(const std::string& title, std::string& error);
     void show();
+    // Gives the window the picture of a PNG file as its icon, for the task bar and the window's
+    // frame. False with `error` when the file cannot be read or is no PNG; the window then keeps
+    // the system's default icon.
+    bool setIcon(const std::string& pngFile, std::string& error);
 
     // Copies the frame into the streaming texture and presents it, letterboxed.
     void present(const Surface& frame);

@@ -27,6 +27,28 @@ std::uint32_t patternMaxAlpha(const PictureItem& item, int pattern) {
     return most;
 }
 
+// Pixel (x, y) of one pattern, as 0xAARRGGBB.
+std::uint32_t patternPixel(const PictureItem& item, int pattern, int x, int y) {
+    const int cols = item.patternColumns();
+    const int x0 = (pattern % cols) * item.patternWidth, y0 = (pattern / cols) * item.patternHeight;
+    return item.pixels[std::size_t(y0 + y) * std::size_t(item.width) + std::size_t(x0 + x)];
+}
+
+std::uint32_t alphaOf(std::uint32_t argb) { return argb >> 24; }
+
+// Brightness 0..255 of a pixel, weighted as the eye weighs the three colours.
+int lumaOf(std::uint32_t argb) {
+    return int((299 * ((argb >> 16) & 0xFF) + 587 * ((argb >> 8) & 0xFF) + 114 * (argb & 0xFF)) / 1000);
+}
+
+// Sum of the alphas of one pattern over the columns x0 .. x1 - 1.
+long alphaMass(const PictureItem& item, int pattern, int x0, int x1) {
+    long mass = 0;
+    for (int y = 0; y < item.patternHeight; ++y)
+        for (int x = x0; x < x1; ++x) mass += alphaOf(patternPixel(item, pattern, x, y));
+    return mass;
+}
+
 // One picture the programs look up: by name (index < 0) or by index, with the pattern size and
 // the least number of patterns they draw (0 in a size field: any size).
 struct Need {
@@ -249,6 +271,44 @@ TEST_P(TileSetPackage, MultiCellObjectsMatchThePaintRules) {
     for (int code = tile::kBorderTopLeft; code < tile::kCodeCount; ++code) {
         EXPECT_NE(list.at(code)->width, 168) << code;
         EXPECT_NE(list.at(code)->height, 168) << code;
+    }
+}
+
+TEST_P(TileSetPackage, WallsCoverTheirCellSoThatNoneLooksLikeFloorOrAPickup) {
+    // A wall drawn as a small thing on the floor is taken for a pickup, or for floor beside it;
+    // every wall, props included, fills its cell.
+    DataPackage pkg = loadBuilt(std::string(GetParam()) + ".dxg");
+    for (const TileInfo& info : kTileCatalogue) {
+        if (info.kind != TileKind::Wall) continue;
+        const PictureItem& item = *pkg.pictures.at(info.code);
+        int covered = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) covered += alphaOf(patternPixel(item, 0, x, y)) >= 200;
+        EXPECT_GE(covered, 1440) << "wall " << info.code << " " << info.name << " leaves floor showing";
+    }
+}
+
+TEST_P(TileSetPackage, TheExitsLightFallsIntoTheCellBelowIt) {
+    // The player leaves standing in the cell below the exit: the exit is open at its bottom edge
+    // and lit there, so that its light runs on into that cell.
+    DataPackage pkg = loadBuilt(std::string(GetParam()) + ".dxg");
+    const PictureItem& exit = *pkg.pictures.at(tile::kExit);
+    for (int x = 14; x < 26; ++x) {
+        const std::uint32_t edge = patternPixel(exit, 0, x, 39);
+        EXPECT_GE(alphaOf(edge), 200u) << x;
+        EXPECT_GE(lumaOf(edge), 120) << x;
+    }
+}
+
+TEST_P(TileSetPackage, BlowersStandWithTheirBacksToTheWayTheyBlow) {
+    // In every frame the machine stands in the half away from the push, and the half towards it
+    // holds only the arrows and streaks of air over the floor.
+    DataPackage pkg = loadBuilt(std::string(GetParam()) + ".dxg");
+    const PictureItem& left = *pkg.pictures.at(tile::kBlowerLeft);
+    const PictureItem& right = *pkg.pictures.at(tile::kBlowerRight);
+    for (int frame = 0; frame < 11; ++frame) {
+        EXPECT_GT(alphaMass(left, frame, 20, 40), 2 * alphaMass(left, frame, 0, 20)) << "left blower, frame " << frame;
+        EXPECT_GT(alphaMass(right, frame, 0, 20), 2 * alphaMass(right, frame, 20, 40)) << "right blower, frame " << frame;
     }
 }
 

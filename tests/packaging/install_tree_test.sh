@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR with the prefix /usr, checks the tree file by file,
 # runs the desktop-entry, AppStream and MIME tools on it where they are installed, checks each
-# program's --help and --version against its man page, and runs the staged game and simulator.
+# program's --help and --version against its man page, runs the staged game and simulator from
+# /usr/games, and uninstalls it again with the manifest the install wrote.
 # Usage: install_tree_test.sh BUILD_DIR VERSION
 set -uo pipefail
 build=$1
@@ -12,30 +13,40 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 stage=$work/stage
+# Files of other programs already there, which the uninstall must leave alone.
+mkdir -p "$stage/usr/games" "$stage/usr/share/applications" "$stage/usr/share/doc/other"
+echo other >"$stage/usr/games/othergame"
+mkdir -p "$stage/usr/share/man/man6"
+echo other >"$stage/usr/share/man/man6/othergame.6"
+echo other >"$stage/usr/share/doc/other/README"
+rm -f "$build/install_manifest.txt"
 if ! DESTDIR=$stage cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
   cat "$work/install.log"
   echo "FAIL: cmake --install"
   exit 1
 fi
+# The list of what the install wrote, for the uninstall at the end.
+cp "$build/install_manifest.txt" "$work/install_manifest.txt"
 usr=$stage/usr
 
 # Every file a desktop install needs, where freedesktop and Debian look for it.
 expected=(
-  bin/quillmoor bin/quillmooreditor bin/quillmoor-sim bin/levtool bin/dxgpack
+  games/quillmoor games/quillmooreditor games/quillmoor-sim games/levtool games/dxgpack
   share/quillmoor/quillmoor.dxg share/quillmoor/meniu.dxg share/quillmoor/sounds.dxg
   share/quillmoor/computer.dxg share/quillmoor/forest.dxg share/quillmoor/underground.dxg
   share/quillmoor/kitchen.dxg share/quillmoor/editor.dxg share/quillmoor/quillmoor.lev
-  share/quillmoor/Quillmoor.Cfg share/quillmoor/LiberationSans-Regular.ttf share/quillmoor/partimes.txt
+  share/quillmoor/Quillmoor.Cfg share/quillmoor/partimes.txt
+  share/quillmoor/org.quillmoor.Quillmoor.png share/quillmoor/org.quillmoor.QuillmoorEditor.png
   share/applications/org.quillmoor.Quillmoor.desktop
   share/applications/org.quillmoor.QuillmoorEditor.desktop
   share/metainfo/org.quillmoor.Quillmoor.metainfo.xml
   share/metainfo/org.quillmoor.QuillmoorEditor.metainfo.xml
   share/mime/packages/quillmoor.xml
   share/man/man6/quillmoor.6.gz share/man/man6/quillmooreditor.6.gz share/man/man6/quillmoor-sim.6.gz
-  share/man/man1/levtool.1.gz share/man/man1/dxgpack.1.gz
-  share/doc/quillmoor/README.md share/doc/quillmoor/architecture.md
-  share/doc/quillmoor/screenshots/playing.png share/doc/quillmoor/screenshots/title-menu.png
-  share/doc/quillmoor/screenshots/editor.png
+  share/man/man6/levtool.6.gz share/man/man6/dxgpack.6.gz
+  share/doc/quillmoor/README share/doc/quillmoor/levels-text-format.md share/doc/quillmoor/par-times-format.md
+  share/doc/quillmoor/best-times-format.md share/doc/quillmoor/dxg-format.md
+  share/doc/quillmoor/simulator-and-scripts.md
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.quillmoor.Quillmoor.png"
@@ -45,14 +56,26 @@ for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "missing $f (or a link that leads nowhere)"
 done
 for p in quillmoor quillmooreditor quillmoor-sim levtool dxgpack; do
-  [ -x "$usr/bin/$p" ] || fail "bin/$p is not executable"
+  [ -x "$usr/games/$p" ] || fail "games/$p is not executable"
 done
-# Nothing lands outside the prefix, and nothing of the build's own tools is installed.
+# Nothing lands outside the prefix, nothing in bin/, nothing of the build's own tools, and of the
+# documents only the players' and level makers'.
 extra=$(cd "$stage" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$extra" ] || fail "installed outside /usr: $extra"
+[ ! -e "$usr/bin" ] || fail "installed into bin/: $(ls "$usr/bin")"
 for tool in artgen menugen soundgen mockup contactsheet; do
-  [ ! -e "$usr/bin/$tool" ] || fail "the build tool $tool is installed"
+  [ ! -e "$usr/games/$tool" ] || fail "the build tool $tool is installed"
 done
+docs=$(cd "$usr/share/doc/quillmoor" && ls | tr '\n' ' ')
+[ "$docs" = "README best-times-format.md dxg-format.md levels-text-format.md par-times-format.md simulator-and-scripts.md " ] ||
+  fail "the installed documents are: $docs"
+grep -qx '## Playing' "$usr/share/doc/quillmoor/README" || fail "the installed README has no part on playing"
+grep -qx '## Installing' "$usr/share/doc/quillmoor/README" && fail "the installed README holds the part on installing"
+# The font is a link relative to its own folder, to the system's Liberation Sans.
+font=$(readlink "$usr/share/quillmoor/LiberationSans-Regular.ttf")
+[ "$font" = ../fonts/truetype/liberation2/LiberationSans-Regular.ttf ] || fail "the font links to $font"
+# From /usr/share/quillmoor, where the package puts it, it leads to the system's font.
+[ -f "$(realpath -m "/usr/share/quillmoor/$font")" ] || fail "the font link leads nowhere from /usr/share/quillmoor"
 cmp -s "$usr/share/quillmoor/Quillmoor.Cfg" "$build/bin/Quillmoor.Cfg" || fail "the installed Quillmoor.Cfg differs from the built one"
 cmp -s "$usr/share/quillmoor/partimes.txt" "$build/bin/partimes.txt" || fail "the installed partimes.txt differs from the built one"
 
@@ -82,51 +105,69 @@ if command -v appstreamcli >/dev/null; then
 else
   echo "appstreamcli is not installed: skipped"
 fi
-# The file type: the MIME database built from the staged package names the editor's type for
-# both extensions and for the word a levels file begins with.
-if command -v update-mime-database >/dev/null; then
-  cp -r "$usr/share/mime" "$work/mime"
-  if update-mime-database "$work/mime" >"$work/mime.log" 2>&1; then
-    grep -qx 'application/x-quillmoor-levels:\*\.lev' "$work/mime/globs" || fail "no glob *.lev in the MIME database"
-    grep -qx 'application/x-quillmoor-levels:\*\.qol' "$work/mime/globs" || fail "no glob *.qol in the MIME database"
-    grep -q 'QMLV' "$work/mime/magic" || fail "no magic QMLV in the MIME database"
+# Each component names its licence and its makers.
+for m in "$usr"/share/metainfo/*.xml; do
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$m" || fail "$m names no GPL-3.0-or-later licence"
+  grep -q '<developer_name>The Quillmoor developers</developer_name>' "$m" || fail "$m names no developer"
+done
+# The file type: with the MIME database built from the staged package, a file that begins with a
+# levels file's header is a levels file whatever its name, and a "*.lev" that does not is not.
+if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
+  mkdir -p "$work/xdgdata" "$work/emptyhome"
+  cp -r "$usr/share/mime" "$work/xdgdata/mime"
+  if update-mime-database "$work/xdgdata/mime" >"$work/mime.log" 2>&1; then
+    cp "$usr/share/quillmoor/quillmoor.lev" "$work/levels.lev"
+    cp "$usr/share/quillmoor/quillmoor.lev" "$work/single.qol"
+    cp "$usr/share/quillmoor/quillmoor.lev" "$work/levels-without-extension"
+    printf 'LEVELS FROM ANOTHER PROGRAM\n' >"$work/other.lev"
+    for f in levels.lev single.qol levels-without-extension other.lev; do
+      type=$(XDG_DATA_HOME=$work/emptyhome XDG_DATA_DIRS=$work/xdgdata:/usr/share gio info -a standard::content-type "$work/$f" |
+             sed -n 's/^ *standard::content-type: //p')
+      if [ "$f" = other.lev ]; then
+        [ "$type" != application/x-quillmoor-levels ] || fail "$f, without the header, is taken for a levels file"
+      else
+        [ "$type" = application/x-quillmoor-levels ] || fail "$f is taken for $type"
+      fi
+    done
   else
     fail "update-mime-database: $(cat "$work/mime.log")"
   fi
-  [ "$(head -c 4 "$usr/share/quillmoor/quillmoor.lev")" = "QMLV" ] || fail "quillmoor.lev does not begin with QMLV"
+else
+  echo "update-mime-database or gio is not installed: the file type is not checked"
 fi
 grep -qx 'MimeType=application/x-quillmoor-levels;' "$usr/share/applications/org.quillmoor.QuillmoorEditor.desktop" ||
   fail "the editor's entry does not open levels files"
 
 # --version of every program, and its man page of the same version.
-declare -A section=([quillmoor]=6 [quillmooreditor]=6 [quillmoor-sim]=6 [levtool]=1 [dxgpack]=1)
+declare -A section=([quillmoor]=6 [quillmooreditor]=6 [quillmoor-sim]=6 [levtool]=6 [dxgpack]=6)
 # The options a text names: "-o", "--record", ... (a hyphen inside a word, as in quillmoor-sim, is not one).
 options_in() { grep -oE '(^|[^A-Za-z0-9./-])--?[a-z][a-z-]*' | sed -E 's/^[^-]*//' | sort -u; }
 export XDG_DATA_HOME=$work/xdg
 for p in "${!section[@]}"; do
-  out=$("$usr/bin/$p" --version 2>&1)
-  [ "$out" = "$p (Quillmoor) $version" ] || fail "$p --version says \"$out\""
+  out=$("$usr/games/$p" --version 2>&1)
+  [[ $out =~ ^"$p (Quillmoor) $version"$'\n'"Quillmoor $version, commit "([0-9a-f]{12}|unknown)", built "[0-9]{4}-[0-9]{2}-[0-9]{2}$'\n'.*$'\n'"Licence: GPL-3.0-or-later "[^$'\n']*$ ]] ||
+    fail "$p --version says \"$out\""
   man=$(gzip -dc "$usr/share/man/man${section[$p]}/$p.${section[$p]}.gz" | sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g')
   th=$(printf '%s\n' "$man" | grep '^\.TH')
   [[ $th == *"\"Quillmoor $version\""* ]] || fail "$p man page: $th"
-  help=$("$usr/bin/$p" --help 2>&1) || fail "$p --help exits non-zero"
+  help=$("$usr/games/$p" --help 2>&1) || fail "$p --help exits non-zero"
   if [ "$(printf '%s\n' "$help" | options_in)" != "$(printf '%s\n' "$man" | options_in)" ]; then
     fail "$p: --help names the options $(printf '%s\n' "$help" | options_in | tr '\n' ' ')but the man page $(printf '%s\n' "$man" | options_in | tr '\n' ' ')"
   fi
 done
 
 # The staged programs find the staged data, and the game keeps the user's files in the XDG folder.
-help=$("$usr/bin/quillmoor" --help)
+help=$("$usr/games/quillmoor" --help)
 [[ $help == *"read from:"$'\n'"  $usr/share/quillmoor/"$'\n'* ]] || fail "quillmoor --help names another data folder: $help"
 [[ $help == *"kept in:"$'\n'"  $XDG_DATA_HOME/quillmoor/" ]] || fail "quillmoor --help names another files folder: $help"
 [ ! -e "$XDG_DATA_HOME" ] || fail "--help made the files folder"
-help=$("$usr/bin/quillmooreditor" --help)
+help=$("$usr/games/quillmooreditor" --help)
 [[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmooreditor --help names another data folder: $help"
-help=$("$usr/bin/quillmoor-sim" --help)
+help=$("$usr/games/quillmoor-sim" --help)
 [[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmoor-sim --help names another data folder: $help"
 
 before=$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)
-if "$usr/bin/quillmoor" --frames 3 >"$work/game.log" 2>&1; then
+if "$usr/games/quillmoor" --frames 3 >"$work/game.log" 2>&1; then
   [ -f "$XDG_DATA_HOME/quillmoor/playersnames.grf" ] || fail "no roster in $XDG_DATA_HOME/quillmoor"
   cmp -s "$XDG_DATA_HOME/quillmoor/Quillmoor.Cfg" "$usr/share/quillmoor/Quillmoor.Cfg" ||
     fail "the user's settings are not the installed ones"
@@ -135,8 +176,20 @@ else
   fail "the staged game did not run: $(cat "$work/game.log")"
 fi
 [ "$before" = "$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)" ] || fail "the game wrote into its data folder"
-"$usr/bin/quillmoor-sim" "$usr/share/quillmoor/quillmoor.lev" 1 >"$work/sim.log" 2>&1 ||
+"$usr/games/quillmoor-sim" "$usr/share/quillmoor/quillmoor.lev" 1 >"$work/sim.log" 2>&1 ||
   fail "the staged simulator did not run: $(cat "$work/sim.log")"
+
+# The uninstall removes every file the install wrote, the font link too, and the folders of
+# Quillmoor's own, and leaves the other programs' files.
+if DESTDIR=$stage cmake -DMANIFEST="$work/install_manifest.txt" -P "$(dirname "$0")/../../packaging/uninstall.cmake" \
+     >"$work/uninstall.log" 2>&1; then
+  left=$(cd "$stage" && find . ! -type d | sort | tr '\n' ' ')
+  [ "$left" = "./usr/games/othergame ./usr/share/doc/other/README ./usr/share/man/man6/othergame.6 " ] ||
+    fail "after the uninstall the stage holds: $left"
+  [ ! -e "$usr/share/quillmoor" ] && [ ! -e "$usr/share/doc/quillmoor" ] || fail "the uninstall left Quillmoor's folders"
+else
+  fail "uninstall: $(cat "$work/uninstall.log")"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s); the install log:"

@@ -51,8 +51,8 @@ PictureList tileSet() {
 
 std::unique_ptr<TileGrid> emptyGrid() {
     auto grid = std::make_unique<TileGrid>();
-    for (auto& row : grid->cells)
-        for (TileCell& c : row) c.tile = -1;  // no picture
+    for (int r = 0; r < grid->rows(); ++r)
+        for (int c = 0; c < grid->columns(); ++c) grid->at(r, c).tile = -1;  // no picture
     return grid;
 }
 

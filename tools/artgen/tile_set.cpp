@@ -83,7 +83,7 @@ void buildTileSet(PackageBuilder& pkg, const Theme& t, const Fonts&) {
     frames(kBlowerLeft, [&](int i) { return drawBlower(t, false, i); });
     frames(kBlowerRight, [&](int i) { return drawBlower(t, true, i); });
     frames(kTurbine, [&](int i) { return drawBigMachine(t, i); });
-    one(kSignpost, drawSpare(t));
+    one(kSignpost, mountedProp(t, kSignpost, drawSpare(t)));
     const VanishDirection directions[] = {VanishDirection::Right, VanishDirection::Left, VanishDirection::Up,
                                           VanishDirection::Down};
     for (int v = 0; v < 3; ++v)

@@ -192,14 +192,22 @@ Canvas drawConsole(const Theme& t, int code) {
 
 Canvas drawExit(const Theme& t) {
     Canvas c(40, 40);
-    Shape frame = roundRect(1, 1, 38, 38, 5);
-    machineBlock(c, t, frame);
-    Shape door = roundRect(6, 5, 28, 30, 10);
-    c.fill(door, radial(20, 22, 18, {{0, hex(0xffffff)}, {0.35f, hex(0xa0ffd0)}, {1, hex(0x108050)}}));
-    innerShadow(c, door, 3, 0.5f);
-    glow(c, door, 4, hex(0x60ffb0), 0.4f);
-    // "EXIT" arrow pointing down to where the player must stand.
-    c.fill(polygon({{20, 33}, {12, 24}, {17, 24}, {17, 11}, {23, 11}, {23, 24}, {28, 24}}), hex(0x0a4a2a));
+    // A lift hatch: closed above and at the sides, open at the bottom edge, where its light falls
+    // into the cell below. The player stands in that light and is taken up, as the chevrons show.
+    Shape shaft = rect(7, 10, 26, 31);
+    c.fill(shaft, linear(0, 10, 0, 40, {{0, hex(0xffffff)}, {0.35f, hex(0xa8ffd8)}, {1, hex(0x38d088)}}));
+    for (int i = 0; i < 3; ++i) {
+        float y = 34 - float(i) * 9;
+        c.fill(polyline({{12, y + 4}, {20, y - 3}, {28, y + 4}}, 3.2f), withAlpha(hex(0x0a5a32), 0.55f + 0.15f * float(i)));
+    }
+    // The posts run off the bottom edge, so nothing closes the opening.
+    for (float x : {1.0f, 32.0f}) machineBlock(c, t, roundRect(x, 6, 7, 40, 2));
+    Shape hood = roundRect(0.5f, 0.5f, 39, 12, 4);
+    dropShadow(c, hood, 0, 1.5f, 1.5f, rgba(0, 0, 0, 0.6f));
+    machineBlock(c, t, hood);
+    Shape lamp = roundRect(9, 9, 22, 3, 1.5f);
+    glow(c, lamp, 4, hex(0x60ffb0), 0.9f);
+    c.fill(lamp, hex(0xe8fff4));
     return c;
 }
 
@@ -256,50 +264,62 @@ Canvas drawTimedTrap(const Theme& t, int frame) {
 
 Canvas drawBlower(const Theme& t, bool blowsRight, int frame) {
     Canvas c(40, 120);
-    // A tall fan unit, three cells high, with the grille on the side it blows from.
-    Shape housing = roundRect(1, 1, 38, 118, 6);
+    // A tall fan unit, three cells high, seen from the side: the fans sit at the back, a horn
+    // opens towards the side it blows to, and big arrows and streaks of air run out of it over
+    // the floor. The right blower is drawn as is; the left one mirrors every x.
+    auto X = [&](float x) { return blowsRight ? x : 40 - x; };
+    auto box = [&](float x, float y, float w, float h, float r) { return roundRect(blowsRight ? x : 40 - x - w, y, w, h, r); };
+    MachineColours m = machineColours(t);
+    Shape housing = box(1, 1, 21, 118, 5);
+    dropShadow(c, housing, 1, 2, 2, rgba(0, 0, 0, 0.6f));
     machineBlock(c, t, housing);
-    float side = blowsRight ? 1.0f : -1.0f;
-    float gx = blowsRight ? 30.0f : 10.0f;
     for (int k = 0; k < 3; ++k) {
         float cy = 20 + float(k) * 40;
-        Shape ring = circle(20, cy, 14);
+        // The louvres the air leaves by, on the side it blows to.
+        Shape grille = box(17, cy - 11, 4, 22, 1.5f);
+        c.fill(grille, hex(0x0c0e12));
+        for (int l = 0; l < 4; ++l) c.fill(line(X(17), cy - 8 + float(l) * 5.3f, X(21), cy - 9.5f + float(l) * 5.3f, 1.2f), m.light);
+        // The fan inside the housing, its blades turning with the frame.
+        Shape ring = circle(X(9.5f), cy, 7);
         c.fill(ring, hex(0x0c0e12));
-        // Blades turn by the frame.
-        float a0 = float(frame) * (360.0f / 11.0f) * side + float(k) * 20;
-        for (int b = 0; b < 4; ++b) c.fill(rotate(ellipse(20, cy - 7, 3.4f, 6.5f), 20, cy, a0 + float(b) * 90), linear(0, cy - 14, 0, cy, t.wallLight, t.wall));
-        c.fill(circle(20, cy, 3.2f), radial(19, cy - 1, 4, t.wallLight, t.wallDark));
-        c.stroke(ring, 1.8f, t.wallDark);
-        // Air streaks leaving the grille side.
-        for (int s = 0; s < 3; ++s) {
-            float phase = std::fmod(float(frame) / 11.0f + float(s) / 3.0f, 1.0f);
-            float y = cy - 9 + float(s) * 9;
-            float x0 = gx + side * phase * 8;
-            c.fill(line(x0, y, x0 + side * 6, y, 1.4f), withAlpha(hex(0xe0f4ff), 0.8f * (1 - phase)));
+        float a0 = float(frame) * (360.0f / 11.0f) * (blowsRight ? 1.0f : -1.0f) + float(k) * 20;
+        for (int b = 0; b < 4; ++b)
+            c.fill(rotate(ellipse(X(9.5f), cy - 3.5f, 1.9f, 3.3f), X(9.5f), cy, a0 + float(b) * 90), linear(0, cy - 7, 0, cy, m.light, m.mid));
+        c.fill(circle(X(9.5f), cy, 1.7f), radial(X(9.5f), cy - 1, 2.5f, m.light, m.dark));
+        c.stroke(ring, 1.4f, m.dark);
+        // Streaks of air running out over the floor, and the arrow of the push.
+        for (int s = 0; s < 2; ++s) {
+            float phase = std::fmod(float(frame) / 11.0f + float(s) / 2.0f, 1.0f);
+            float y = cy + (s == 0 ? -13.0f : 13.0f);
+            float x0 = 23 + phase * 11;
+            c.fill(line(X(x0), y, X(x0 + 5), y, 1.6f), withAlpha(hex(0xe0f4ff), 0.9f * (1 - phase * 0.7f)));
         }
+        Shape arrow = polygon({{X(30), cy - 8}, {X(38.5f), cy}, {X(30), cy + 8}, {X(30), cy + 3.5f}, {X(23.5f), cy + 3.5f}, {X(23.5f), cy - 3.5f}, {X(30), cy - 3.5f}});
+        c.stroke(arrow, 2.0f, rgba(0, 0, 0, 0.75f));
+        c.fill(arrow, t.accent);
     }
-    // An arrow plate at the top showing the push direction.
-    Shape arrow = blowsRight ? polygon({{28, 3}, {35, 6.5f}, {28, 10}}) : polygon({{12, 3}, {5, 6.5f}, {12, 10}});
-    c.fill(arrow, t.accent);
     return c;
 }
 
 Canvas drawBigMachine(const Theme& t, int frame) {
     Canvas c(120, 120);
-    // A three-by-three turbine: a housing with a big wheel that turns through ten frames.
+    // A three-by-three machine: a housing with a big cogwheel that turns through ten frames. A
+    // toothed wheel on spokes, not blades: it blows nothing, and should not look as if it did.
     Shape housing = roundRect(2, 2, 116, 116, 10);
     dropShadow(c, housing, 2, 3, 3, rgba(0, 0, 0, 0.6f));
     machineBlock(c, t, housing);
     Shape well = circle(60, 60, 48);
     c.fill(well, radial(60, 60, 48, darken(t.accentDark, 0.2f), darken(t.accentDark, 0.7f)));
     innerShadow(c, well, 8, 0.7f);
-    glow(c, circle(60, 60, 20), 18, t.accent, 0.35f + 0.1f * std::sin(float(frame) * 2 * kPi / 10));
-    float a = float(frame) * 36.0f / 3.0f;  // one tenth of a blade spacing (120 degrees) per frame
-    for (int b = 0; b < 3; ++b) {
-        Shape blade = rotate(polygon({{60, 60}, {52, 22}, {64, 14}, {72, 22}}), 60, 60, a + float(b) * 120);
-        c.fill(blade, linear(40, 10, 80, 60, t.wallLight, t.wall));
-        bevel(c, blade, 2.5f, 0.4f, 0.4f);
-    }
+    const float a = float(frame) * 36.0f / 12.0f;  // a tenth of a tooth's spacing (30 degrees) per frame
+    Shape teeth = rotate(roundRect(55, 16, 10, 12, 2), 60, 60, a);
+    for (int k = 1; k < 12; ++k) teeth = unite(teeth, rotate(roundRect(55, 16, 10, 12, 2), 60, 60, a + float(k) * 30));
+    Shape wheel = subtract(unite(circle(60, 60, 34), teeth), circle(60, 60, 25));
+    for (int k = 0; k < 4; ++k) wheel = unite(wheel, rotate(rect(56.5f, 30, 7, 30), 60, 60, a + float(k) * 90 + 15));
+    dropShadow(c, wheel, 1.5f, 2, 2, rgba(0, 0, 0, 0.6f));
+    c.fill(wheel, linear(30, 20, 90, 100, t.wallLight, t.wall));
+    bevel(c, wheel, 2.5f, 0.4f, 0.45f);
+    c.stroke(wheel, 1.0f, darken(t.wallDark, 0.4f));
     Shape hub = circle(60, 60, 10);
     c.fill(hub, radial(56, 56, 12, lighten(t.accent, 0.6f), t.accentDark));
     bevel(c, hub, 3, 0.4f, 0.4f);

@@ -103,6 +103,22 @@ void board(Canvas& c, float x, float y, float w, float h, Rgba wood, std::uint32
 
 }  // namespace
 
+Canvas mountedProp(const Theme& t, std::uint32_t seed, const Canvas& prop) {
+    // Part of a wall that blocks the way, never something to pick up or floor to walk on: the
+    // prop is shrunk into the niche and ringed with a dark edge against it.
+    Canvas c(40, 40);
+    hardBlock(c, t, roundRect(0.5f, 0.5f, 39, 39, 3), seed);
+    Shape niche = roundRect(4.5f, 4.5f, 31, 31, 3);
+    c.fill(niche, linear(0, 4, 0, 36, darken(t.wallDark, 0.35f), mix(t.wallDark, t.wall, 0.45f)));
+    innerShadow(c, niche, 3, 0.75f);
+    Canvas placed(40, 40);
+    placed.over(prop.resized(34, 34), 3, 3);
+    dropShadow(c, placed, 0, 0, 1.2f, rgba(0, 0, 0, 0.95f));
+    dropShadow(c, placed, 1, 1.5f, 1.5f, rgba(0, 0, 0, 0.5f));
+    c.over(placed);
+    return c;
+}
+
 Canvas drawBorder(const Theme& t, int code) {
     Canvas c = cell();
     if (code == tile::kBorderHorizontal || code == tile::kBorderVertical) {
@@ -309,7 +325,9 @@ Canvas drawHardWall(const Theme& t, int code) {
     }
     case tile::kPipeHorizontal:
     case tile::kPipeVertical: {
-        // Pipes, horizontal and vertical, joining with their neighbours.
+        // Pipes, horizontal and vertical, joining with their neighbours, run along a wall block:
+        // bare pipes over the floor would look as if one could pass beside them.
+        plainBlock();
         bool horizontal = code == tile::kPipeHorizontal;
         Shape pipe = horizontal ? rect(0, 10, 40, 20) : rect(10, 0, 20, 40);
         Paint p = horizontal ? linear(0, 10, 0, 30, {{0, t.wallDark}, {0.3f, t.wallLight}, {1, t.wallDark}})
@@ -322,7 +340,7 @@ Canvas drawHardWall(const Theme& t, int code) {
         break;
     }
     case tile::kDecorA: case tile::kDecorB: case tile::kDecorC: case tile::kDecorD: {
-        // Theme decorations standing on the floor: solid, never cleared.
+        // Theme props: solid, never cleared, so each stands in a niche of a wall block.
         int k = code - tile::kDecorA;
         switch (t.kind) {
         case ThemeKind::Computer: {
@@ -345,13 +363,14 @@ Canvas drawHardWall(const Theme& t, int code) {
                 Shape die = roundRect(13, 13, 14, 14, 1.5f);
                 c.fill(die, linear(13, 13, 27, 27, hex(0xd0d4dc), hex(0x7a808a)));
                 c.fill(circle(10, 10, 1.2f), hex(0xc0c4c8));
-            } else if (k == 2) {  // fan
-                plainBlock();
-                Shape ring = circle(20, 20, 15);
-                c.fill(ring, hex(0x101418));
-                for (int b = 0; b < 5; ++b) c.fill(rotate(ellipse(20, 12, 4, 7.5f), 20, 20, float(b) * 72 + 15), linear(0, 5, 0, 20, t.wallLight, t.wall));
-                c.fill(circle(20, 20, 4), radial(19, 19, 5, t.wallLight, t.wallDark));
-                c.stroke(ring, 1.5f, t.wallDark);
+            } else if (k == 2) {  // heat sink on a chip: fins, not blades, so it is no blower
+                c.fill(roundRect(4, 26, 32, 10, 2), linear(0, 26, 0, 36, hex(0x40444c), hex(0x16181c)));
+                for (int i = 0; i < 6; ++i) {
+                    Shape fin = roundRect(6 + float(i) * 5, 6, 3.2f, 22, 1);
+                    c.fill(fin, linear(6 + float(i) * 5, 0, 9.2f + float(i) * 5, 0, hex(0xe8ecf0), hex(0x7a828c)));
+                }
+                c.fill(rect(5, 24, 30, 4), linear(0, 24, 0, 28, hex(0xc8ccd4), hex(0x6a7078)));
+                for (int i = 0; i < 8; ++i) c.fill(rect(6 + float(i) * 3.8f, 35, 2, 3), hex(0xd0c080));
             } else {  // memory stick
                 Shape stick = roundRect(3, 10, 34, 20, 2);
                 c.fill(stick, hex(0x1a6a3a));
@@ -401,15 +420,18 @@ Canvas drawHardWall(const Theme& t, int code) {
             break;
         }
         case ThemeKind::Underground: {
-            if (k == 0) {  // crystals
+            if (k == 0) {  // a rock studded with dull quartz: stone, not gems
+                Shape rock = polygon({{2, 38}, {3, 20}, {10, 9}, {22, 5}, {33, 10}, {38, 22}, {38, 38}});
+                c.fill(rock, hardPaint(t, 59, 0, 0, 40, 40));
+                bevel(c, rock, 3, 0.45f, 0.5f);
                 for (int i = 0; i < 3; ++i) {
-                    float x = 12 + float(i) * 8, h = 20 + float((i * 7) % 11);
-                    Shape cr = rotate(polygon({{x - 4, 37}, {x - 4, 37 - h + 5}, {x, 37 - h}, {x + 4, 37 - h + 5}, {x + 4, 37}}), x, 37, float(i - 1) * 15);
-                    glow(c, cr, 4, hex(0xb080ff), 0.3f);
-                    c.fill(cr, linear(x - 4, 0, x + 4, 0, hex(0xe0c8ff), hex(0x5a2a9a)));
-                    bevel(c, cr, 2, 0.5f, 0.3f);
+                    float x = 13 + float(i) * 7, h = 12 + float((i * 5) % 7);
+                    Shape cr = rotate(polygon({{x - 3, 30}, {x - 3, 30 - h + 4}, {x, 30 - h}, {x + 3, 30 - h + 4}, {x + 3, 30}}), x, 30,
+                                      float(i - 1) * 18);
+                    c.fill(cr, linear(x - 3, 0, x + 3, 0, hex(0xa89ab4), hex(0x4a4052)));
+                    c.stroke(cr, 0.8f, hex(0x2a2430));
                 }
-                c.fill(ellipse(20, 37, 15, 3), t.wallDark);
+                c.fill(polyline({{6, 34}, {14, 31}, {26, 32}, {35, 29}}, 1.0f), withAlpha(t.wallDark, 0.8f));
             } else if (k == 1) {  // lantern
                 c.fill(rect(19, 0, 2, 8), hex(0x2a2a2a));
                 Shape body = roundRect(12, 8, 16, 24, 4);
@@ -467,6 +489,7 @@ Canvas drawHardWall(const Theme& t, int code) {
             break;
         }
         }
+        c = mountedProp(t, seed, c);
         break;
     }
     default: plainBlock(); break;

@@ -13,6 +13,9 @@ Canvas drawBorder(const Theme& theme, int code);
 Canvas drawDestructibleWall(const Theme& theme, int code);
 // Single-cell indestructible walls and decorations (41..48, 56..62).
 Canvas drawHardWall(const Theme& theme, int code);
+// A prop drawn for a whole cell, set in a niche of a wall block of the theme that fills the
+// cell, so that it reads as a wall (the decorations 59..62 and the signpost).
+Canvas mountedProp(const Theme& theme, std::uint32_t seed, const Canvas& prop);
 
 // Multi-cell objects, whole pictures; the pattern grid is 40 x 40.
 Canvas drawBeam(const Theme& theme, int cells, bool vertical);  // 29 (row) and 31 (column)

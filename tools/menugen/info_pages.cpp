@@ -213,7 +213,8 @@ Canvas pageSpecial(const Fonts& fonts, const Tiles& tile) {
     y = item(c, fonts, y + 8, {tile(65, 0), tile(65, 4)}, "Timed trap",
              "It keeps opening and closing. Stand on it at the wrong moment and it explodes. From the side you "
              "may enter only while it is open.");
-    item(c, fonts, y + 8, {tile(66), tile(67)}, "Blowers",
+    // A blower's top cell: the whole three-cell unit shrunk to an icon would hide its arrows.
+    item(c, fonts, y + 8, {tile(66).crop(0, 0, 40, 40), tile(67).crop(0, 0, 40, 40)}, "Blowers",
          "A left blower pushes you to the left when you stand up to three cells to its left; a right "
          "blower pushes you right from up to four cells to its right. They also reach two rows below.");
     return c;

@@ -20,9 +20,11 @@ namespace {
 
 constexpr const char* kFontFile = "LiberationSans-Regular.ttf";
 
-bool loadPictures(const std::string& dataDir, const char* name, PictureList& list, std::string& error) {
+bool loadPictures(const std::string& dataDir, const char* name, bool sizesOnly, PictureList& list, std::string& error) {
+    const std::string path = findFileNoCase(dataDir, name);
+    if (sizesOnly) return loadPictureSizes(path, list, error);
     DataPackage package;
-    if (!loadDataPackage(findFileNoCase(dataDir, name), package, error)) return false;
+    if (!loadDataPackage(path, package, error)) return false;
     list = std::move(package.pictures);
     return true;
 }
@@ -37,7 +39,7 @@ void useSharedTileSet(const SimOptions& options, const std::string& dataDir, Sim
     auto found = shared.tileSets.find(level.tileSetFile);
     if (found == shared.tileSets.end()) {
         PictureList tiles;
-        if (!loadPictures(dataDir, level.tileSetFile.c_str(), tiles, error)) return;
+        if (!loadPictures(dataDir, level.tileSetFile.c_str(), shared.sizesOnly, tiles, error)) return;
         found = shared.tileSets.emplace(level.tileSetFile, std::move(tiles)).first;
     }
     game.services.patratele = found->second;
@@ -66,13 +68,21 @@ bool HeadlessRun::open(const SimOptions& options, std::string& error, SimPicture
         error += "; there is no level " + std::to_string(options.level);
         return false;
     }
-    if (!shared) {
-        if (!loadPictures(dataDir, "quillmoor.dxg", services.perslist, error)) return false;
+    // A run without drawing reads its pictures' sizes before the level starts, so that the start
+    // of the level finds its tile set loaded and decodes nothing.
+    SimPictures own;
+    SimPictures* pictures = shared;
+    if (pictures && !pictures->empty() && pictures->sizesOnly == options.draw) pictures = nullptr;
+    if (!pictures && !options.draw) pictures = &own;
+    if (pictures && pictures->empty()) pictures->sizesOnly = !options.draw;
+    if (!pictures) {
+        if (!loadPictures(dataDir, "quillmoor.dxg", false, services.perslist, error)) return false;
     } else {
-        if (shared->perslist.count() == 0 && !loadPictures(dataDir, "quillmoor.dxg", shared->perslist, error))
+        if (pictures->perslist.empty() &&
+            !loadPictures(dataDir, "quillmoor.dxg", pictures->sizesOnly, pictures->perslist, error))
             return false;
-        services.perslist = shared->perslist;
-        useSharedTileSet(options, dataDir, *shared, *game_);
+        services.perslist = pictures->perslist;
+        useSharedTileSet(options, dataDir, *pictures, *game_);
     }
     std::string fontError;
     if (services.fonts.load(dataDir + kFontFile, fontError)) services.surface.setFontEngine(&services.fonts);

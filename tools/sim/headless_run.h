@@ -15,10 +15,15 @@
 namespace qm {
 
 // Pictures read from a data folder, kept for later runs on the same folder: reading the packages
-// takes longer than playing most levels without drawing.
+// takes longer than playing most levels without drawing. For runs that draw nothing they are read
+// as sizes without pixels (the level's cells take their drawing offsets from them); one set serves
+// runs of one kind, and a run of the other kind reads its own.
 struct SimPictures {
+    bool sizesOnly = false;                       // read for runs without drawing
     PictureList perslist;                         // "quillmoor.dxg"
     std::map<std::string, PictureList> tileSets;  // by the name the levels give
+
+    bool empty() const { return perslist.empty() && tileSets.empty(); }
 };
 
 class HeadlessRun {
@@ -27,7 +32,8 @@ public:
     explicit HeadlessRun(std::uint64_t seed);
 
     // Loads the data packages and the levels file's directory, and installs the start of the
-    // level, which loads it in the first frame. False with a message naming what is wrong.
+    // level, which loads it in the first frame. False with a message naming what is wrong. A run
+    // without drawing decodes no picture: it reads only their sizes.
     // With `shared`, the pictures come from it, and those it lacks are read into it: the run is
     // the same as one that reads them itself. (A tile set that cannot be read is left for the
     // start of the level to report.)

@@ -1,4 +1,4 @@
-// quillmoor-sim: plays a level of a levels file without a window and prints the state it ends in.
+// quillmoor-sim: plays a level of a levels file without a window and prints the state it ends in, or proves every level of a file winnable by its solution.
 #include <cstdio>
 #include <span>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/surface_png.h"
 #include "sim/headless_run.h"
 #include "sim/sim_options.h"
+#include "sim/sim_prove.h"
 #include "sim/sim_report.h"
 
 namespace {
@@ -29,6 +30,15 @@ int main(int argc, char** argv) {
     if (!qm::parseSimOptions(args, options, error)) {
         std::fprintf(stderr, "quillmoor-sim: %s\n%s\n", error.c_str(), qm::kSimUsage);
         return 2;
+    }
+    if (options.prove) {
+        std::string report;
+        const bool proven = qm::proveLevels(options.levelsFile, options.solutionsDir,
+                                            options.dataDir.empty() ? qm::simDataFolder() : options.dataDir,
+                                            options.seeds, report, error);
+        std::fputs(report.c_str(), stdout);
+        if (!error.empty()) return fail(error);
+        return proven ? 0 : 1;
     }
     qm::InputScript script;
     if (!options.scriptFile.empty()) {

@@ -33,6 +33,13 @@ std::string simHelp() {
            "  --screenshot OUT.png draw the last frame into a PNG file\n"
            "  --no-draw            run the frames without drawing them: the same run, faster\n"
            "  --data DIR           the folder of the data packages\n"
+           "\n"
+           "  --prove LEVELS_FILE SOLUTIONS_DIR\n"
+           "                       replay the solution of every level of LEVELS_FILE, SOLUTIONS_DIR/\n"
+           "                       level-NN.txt, without drawing, and print for each level whether it\n"
+           "                       is won at every seed (within its par when partimes.txt beside\n"
+           "                       LEVELS_FILE gives one); exit status 1 when a level is not\n"
+           "  --seeds N            with --prove: the start seeds to play each level at (default 5)\n"
            "  -h, --help           show this help, then exit\n"
            "  --version            show the version, then exit\n"
            "\n"
@@ -45,6 +52,7 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
     SimOptions parsed;
     std::vector<std::string> positional;
     bool dtGiven = false;
+    bool seedsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0) {
@@ -53,6 +61,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         }
         if (arg == "--no-draw") {
             parsed.draw = false;
+            continue;
+        }
+        if (arg == "--prove") {
+            parsed.prove = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -84,10 +96,35 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             parsed.screenshotFile = value;
         } else if (arg == "--data") {
             parsed.dataDir = value;
+        } else if (arg == "--seeds") {
+            if (!wholeNumber(value, 1, 1000, n)) return bad("a number of seeds from 1 to 1000");
+            parsed.seeds = static_cast<int>(n);
+            seedsGiven = true;
         } else {
             error = "unknown option \"" + escapeForMessage(arg) + "\"";
             return false;
         }
+    }
+    if (parsed.prove) {
+        if (positional.size() != 2) {
+            error = positional.size() < 2 ? "--prove needs the levels file and the folder of the solutions"
+                                          : "unexpected argument \"" + escapeForMessage(positional[2]) + "\"";
+            return false;
+        }
+        if (parsed.seed || parsed.speed || !parsed.scriptFile.empty() || parsed.frames || dtGiven ||
+            !parsed.screenshotFile.empty()) {
+            error = "--prove goes with --seeds and --data only";
+            return false;
+        }
+        parsed.levelsFile = positional[0];
+        parsed.solutionsDir = positional[1];
+        parsed.draw = false;
+        options = std::move(parsed);
+        return true;
+    }
+    if (seedsGiven) {
+        error = "--seeds goes with --prove";
+        return false;
     }
     if (positional.size() != 2) {
         error = positional.size() < 2 ? "give the levels file and the level number"

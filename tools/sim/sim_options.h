@@ -19,11 +19,16 @@ struct SimOptions {
     std::string screenshotFile;
     std::string dataDir;              // the data packages; default: the simulator's own folder
     bool draw = true;                 // --no-draw: frames run without drawing (the same world, faster)
+    // --prove LEVELS_FILE SOLUTIONS_DIR [--seeds N]: every level's solution at N seeds.
+    bool prove = false;
+    std::string solutionsDir;
+    int seeds = 5;
 };
 
 inline constexpr const char* kSimUsage =
     "usage: quillmoor-sim LEVELS_FILE LEVEL_NUMBER [--seed N] [--speed 200..400] [--script FILE]\n"
     "                     [--frames N --dt MS] [--screenshot OUT.png | --no-draw] [--data DIR]\n"
+    "       quillmoor-sim --prove LEVELS_FILE SOLUTIONS_DIR [--seeds N] [--data DIR]\n"
     "       quillmoor-sim --help | --version";
 
 // The data packages when --data names none: beside the simulator, else where the game is installed.

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "game/world/level_bounds.h"
+
 namespace qm {
 
 namespace {
@@ -82,6 +84,8 @@ std::string simReport(const HeadlessRun& run) {
     out << "playerDead " << yesNo(player.playerDead) << "\n";
     out << "aborting " << yesNo(world.endings.aborting) << "\n";
     out << "levelOutcome " << static_cast<int>(world.levelOutcome) << "\n";
+    // The judgement of the game's "level lost" notice on the state the run ends in.
+    out << "levelLost " << yesNo(levelLoss(world, player) != LevelLoss::None) << "\n";
     reportGrid(out, world);
     reportLists(out, world);
     return out.str();

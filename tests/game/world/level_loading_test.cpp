@@ -104,7 +104,10 @@ TEST(LevelLoading, AHundredByHundredLevelHasItsWholeRingAndANewLevelStartsWithEm
     EXPECT_FALSE(s->player.blastImmune);
     EXPECT_FALSE(s->world.endings.levelWon);
     EXPECT_EQ(s->at(4, 1), tile::kBorderVertical);
-    EXPECT_EQ(s->at(50, 50), tile::kEmpty) << "cells outside the level keep what the last level left";
+    // The grid holds the new level and its ring only: no rule can reach what the last level left.
+    EXPECT_EQ(s->world.cells.rows(), 3);
+    EXPECT_EQ(s->world.cells.columns(), 5);
+    EXPECT_EQ(s->at(50, 50), tile::kBorderTopLeft) << "beyond the ring every rule sees border";
 }
 
 TEST(LevelLoading, LevelsTheWorldCannotHoldAreRefusedWithTheReason) {

@@ -1,4 +1,4 @@
-// The level's number and name over the playfield while play begins: a dark band, gone after three seconds of play or at the first step.
+// The level's number and name while play begins: on the status bar's name plate, clear of every cell, gone after three seconds of play or at the first step.
 #include <gtest/gtest.h>
 
 #include "game/screens/playing_screen.h"
@@ -10,24 +10,32 @@ namespace {
 using test::mapLevel;
 using test::Play;
 
-// Every pixel of the band's rows is a quarter as bright as without the title; the rest is alike.
-void expectBand(const Surface& withTitle, const Surface& without) {
-    int lit = 0;
-    for (int y = 0; y < 400; ++y) {
+constexpr Color kStatusColour = rgb(96, 128, 160);
+
+// The frames with and without the title differ only on the name plate, which the title covers
+// whole: every pixel of the playfield, where the player's start and the exit lie, stays as it is.
+void expectTitleOnThePlateOnly(const Surface& withTitle, const Surface& without) {
+    const PixelRect plate{331, 405, 148, 71};
+    int covered = 0;
+    for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
-            const Color plain = without.pixel(x, y);
-            const bool inBand = y >= kLevelTitleY && y < kLevelTitleY + 58;
-            ASSERT_EQ(withTitle.pixel(x, y), inBand ? (plain >> 2) & 0x3F3F3Fu : plain) << x << "," << y;
-            lit += inBand && plain != 0;
+            const bool onPlate = x >= plate.x && x < plate.x + plate.w && y >= plate.y && y < plate.y + plate.h;
+            if (!onPlate) {
+                ASSERT_EQ(withTitle.pixel(x, y), without.pixel(x, y)) << x << "," << y;
+            } else {
+                ASSERT_EQ(without.pixel(x, y), kStatusColour) << "the status bar lies under the plate";
+                covered += withTitle.pixel(x, y) != kStatusColour;
+            }
         }
     }
-    EXPECT_GT(lit, 1000) << "the band lies over the level";
+    EXPECT_EQ(covered, plate.w * plate.h) << "the plate covers the status bar's own name";
 }
 
-TEST(LevelTitle, ShowsForThreeSecondsOfPlayOrUntilTheFirstMoveOverADarkBand) {
+TEST(LevelTitle, ShowsOnTheNamePlateForThreeSecondsOfPlayOrUntilTheFirstMove) {
     // Tiles of a plain grey, none animated: the frames differ only by the title.
     Play play({mapLevel({"P....", ".....", "ccccc", "ccccc"})});
     play.folder.writePackage("computer.dxg", test::tilePackage(80));
+    play.game().services.perslist.items.push_back(test::makePicture("status", 640, 79, 0xFF000000u | kStatusColour));
     play.start(1);
     const PlayingState& title = play.state().playing;
     ASSERT_TRUE(title.levelTitleShown);
@@ -42,7 +50,7 @@ TEST(LevelTitle, ShowsForThreeSecondsOfPlayOrUntilTheFirstMoveOverADarkBand) {
     EXPECT_TRUE(title.levelTitleShown) << "2990 ms";
     play.frame();
     EXPECT_FALSE(title.levelTitleShown) << "3000 ms";
-    expectBand(shown, play.game().services.surface);
+    expectTitleOnThePlateOnly(shown, play.game().services.surface);
 
     // The first step takes it away at once.
     Play moving({mapLevel({"P....", "....."})});

@@ -58,7 +58,7 @@ TEST(Player, EatingCircuitsLeavesTheVanishingTileOfTheStepsDirection) {
             auto s = Scene::make({"...", ".P.", "..."});
             const int dc = direction == kDirLeft ? -1 : direction == kDirRight ? 1 : 0;
             const int dr = direction == kDirUp ? -1 : direction == kDirDown ? 1 : 0;
-            s->world.cells.at(2 + dr, 2 + dc).tile = circuits[k];
+            placeTile(s->world, 2 + dc, 2 + dr, circuits[k]);
             s->frame(hold(direction), 1);
             EXPECT_EQ(s->at(2 + dc, 2 + dr), codes[k]) << "direction " << direction << ", circuit " << circuits[k];
             EXPECT_EQ(s->sounds("manancacircuit"), 1);
@@ -190,7 +190,7 @@ TEST(Player, ABounceTileHurtsAndThrowsTwoCellsButNeverIntoTheRing) {
 
     // Near the edge the throw ends in the last playable cell.
     auto edge = Scene::make({"...", ".P.", "..."});
-    edge->world.cells.at(2, 2).tile = tile::kBounceRight;
+    placeTile(edge->world, 2, 2, tile::kBounceRight);
     edge->frame({}, 1);
     for (int i = 0; i < 500; ++i) edge->frame({}, 1);
     EXPECT_EQ(edge->player.playerX, 140) << "one cell to the right, not two";

@@ -20,6 +20,7 @@ namespace qm::test {
 
 // One character per cell:
 //   .  empty        #  wall          c  circuit       i  infotron      l  extra life
+//   H  hardware (a wall no blast clears)
 //   d  dust         b  bomb          o  ball          q  charge        f  falling charge
 //   x  reserved     E  exit          r  crawler       s  spark         K  console
 //   k  one-shot console              T  timed trap    L  left blower   R  right blower
@@ -31,6 +32,7 @@ inline std::int32_t tileOfChar(char ch) {
     switch (ch) {
     case '.': case 'P': return kEmpty;
     case '#': return kWallBricks;
+    case 'H': return kHardware;
     case 'c': return kCircuitA;
     case 'i': return kInfotron;
     case 'l': return kExtraLife;
@@ -131,7 +133,7 @@ struct Scene {
 
     // The tile of cell (col, row), columns and rows counted from 1 as in the map.
     std::int32_t at(int col, int row) const { return tileAt(world, col, row); }
-    void put(int col, int row, char ch) { world.cells.at(row, col).tile = tileOfChar(ch); }
+    void put(int col, int row, char ch) { placeTile(world, col, row, tileOfChar(ch)); }
     // How often a sound was played in all frames run.
     int sounds(const std::string& name) const {
         int n = 0;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "common/file_io.h"
 #include "game/shell/frame_driver.h"
@@ -100,6 +102,20 @@ TEST(HeadlessRun, ARunWithoutDrawingOrWithSharedPicturesEndsInTheSameGameAsADraw
         EXPECT_EQ(simReport(blind), simReport(drawn));
         EXPECT_TRUE(blind.state() == drawn.state()) << "the whole game state, random generator and messages included";
         EXPECT_EQ(litPixels(blind.game().services.surface), 0);
+        // It decodes no picture: its lists hold each picture's size and offsets, no pixels.
+        const Services& seen = blind.game().services;
+        const Services& read = drawn.game().services;
+        for (const auto& [mine, theirs] : {std::pair{&seen.patratele, &read.patratele}, {&seen.perslist, &read.perslist}}) {
+            ASSERT_EQ(mine->count(), theirs->count());
+            ASSERT_GT(mine->count(), 0);
+            for (int i = 0; i < mine->count(); ++i) {
+                const PictureItem& a = mine->items[std::size_t(i)];
+                const PictureItem& b = theirs->items[std::size_t(i)];
+                EXPECT_TRUE(a.pixels.empty()) << a.name;
+                EXPECT_EQ(std::tie(a.name, a.width, a.height, a.patternWidth, a.patternHeight, a.skipWidth, a.skipHeight),
+                          std::tie(b.name, b.width, b.height, b.patternWidth, b.patternHeight, b.skipWidth, b.skipHeight));
+            }
+        }
     }
 }
 
@@ -229,6 +245,31 @@ TEST(HeadlessRun, FramesRunAfterAScriptHoldNothingTheScriptLeftHeld) {
     run.runIdle(40, 16, oneStep.letGoOfHeld());
     EXPECT_EQ(run.state().player.row(), 2);
     EXPECT_EQ(run.state().player.col(), 1);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessRun, TheReportSaysWhetherTheLevelCanNoLongerBeWon) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qm_lost_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    LevelsFile file;
+    file.header.levelCount = 2;
+    // Hardware walls the exit off from the player in the first level; the second is open.
+    file.levels = {test::levelFromMap({"E.HP", "..H."}), test::levelFromMap({"E..P", "...."})};
+    std::string error;
+    ASSERT_TRUE(saveLevelsFile((folder / "two.lev").string(), file, error)) << error;
+    for (int level : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        SimOptions options = levelOne();
+        options.levelsFile = (folder / "two.lev").string();
+        options.level = level;
+        options.draw = false;
+        HeadlessRun run(1);
+        ASSERT_TRUE(run.open(options, error)) << error;
+        run.run(script("3 16\n"));
+        const std::string report = simReport(run);
+        EXPECT_NE(report.find(level == 1 ? "\nlevelLost yes\n" : "\nlevelLost no\n"), std::string::npos)
+            << report.substr(0, 400);
+    }
     std::filesystem::remove_all(folder);
 }
 

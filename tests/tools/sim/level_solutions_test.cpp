@@ -9,9 +9,9 @@
 #include "common/file_io.h"
 #include "game/shell/input_script.h"
 #include "game/shell/par_times_file.h"
-#include "game/shell/screen_id.h"
 #include "levelsfile/levels_reader.h"
 #include "sim/headless_run.h"
+#include "sim/sim_prove.h"
 
 namespace qm {
 namespace {
@@ -89,31 +89,21 @@ TEST_P(LevelSolution, WinsAtEverySeedAliveWithTheInfotronsNeededWithinThePar) {
     const std::int32_t par = pars.of(level);
     ASSERT_GT(par, 0) << "no par";
 
+    // The simulator's --prove plays them the same way: without drawing, one process.
     SimPictures pictures;  // read by the first run only
-    for (const std::uint64_t seed : kSeeds) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        SimOptions options;
-        options.levelsFile = kBuilt + "quillmoor.lev";
-        options.level = level;
-        options.dataDir = kBuilt;
-        options.draw = false;
-        HeadlessRun run(seed);
-        ASSERT_TRUE(run.open(options, error, &pictures)) << error;
-        run.runToOutcome(script);
-        ASSERT_EQ(run.startError(), "");
-
-        const GameState& st = run.state();
-        const World& w = st.world;
-        EXPECT_EQ(st.roster.gameSpeed, 300);
-        EXPECT_EQ(w.levelOutcome, LevelOutcome::Made);
-        EXPECT_TRUE(w.endings.levelWon);
-        EXPECT_EQ(st.shell.screen, ScreenId::Outcome) << "the script reaches the outcome screen of the level";
-        EXPECT_FALSE(w.endings.aborting);
-        EXPECT_FALSE(st.player.playerDead);
-        EXPECT_GE(w.livesLeft, 1);
-        EXPECT_GE(w.infotronsCollected, w.infotronsNeeded);
-        EXPECT_LE(w.endings.winElapsedMs, par) << "won in " << w.endings.winElapsedMs << " ms; the par is "
-                                               << formatParTime(par);
+    std::vector<ProofRun> runs;
+    ASSERT_TRUE(proveLevel(kBuilt + "quillmoor.lev", level, kBuilt, script, kSeeds, pictures, runs, error)) << error;
+    ASSERT_EQ(runs.size(), std::size(kSeeds));
+    for (const ProofRun& run : runs) {
+        SCOPED_TRACE("seed " + std::to_string(run.seed));
+        ASSERT_EQ(run.startError, "");
+        EXPECT_EQ(run.outcome, LevelOutcome::Made);
+        EXPECT_TRUE(run.reachedOutcome) << "the script reaches the outcome screen of the level";
+        EXPECT_FALSE(run.playerDead);
+        EXPECT_GE(run.livesLeft, 1);
+        EXPECT_GE(run.infotronsCollected, run.infotronsNeeded);
+        EXPECT_FALSE(run.toldLost) << "the game said the level could no longer be won";
+        EXPECT_LE(run.winElapsedMs, par) << "won in " << run.winElapsedMs << " ms; the par is " << formatParTime(par);
     }
 }
 

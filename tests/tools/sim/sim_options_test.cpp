@@ -27,7 +27,22 @@ TEST(SimOptions, EveryOptionIsReadAndBadOnesAreRefused) {
     EXPECT_FALSE(o.draw);
     EXPECT_EQ(o.level, 3);
 
+    ASSERT_TRUE(parseSimOptions({"--prove", "a.lev", "sol/", "--seeds", "3", "--data", "d/"}, o, error)) << error;
+    EXPECT_TRUE(o.prove);
+    EXPECT_EQ(o.levelsFile, "a.lev");
+    EXPECT_EQ(o.solutionsDir, "sol/");
+    EXPECT_EQ(o.seeds, 3);
+    EXPECT_FALSE(o.draw) << "a proof draws nothing";
+    ASSERT_TRUE(parseSimOptions({"--prove", "a.lev", "sol/"}, o, error)) << error;
+    EXPECT_EQ(o.seeds, 5);
+
     const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--prove", "a.lev"}, "--prove needs the levels file and the folder of the solutions"},
+        {{"--prove", "a.lev", "sol/", "x"}, "unexpected argument \"x\""},
+        {{"--prove", "a.lev", "sol/", "--seeds", "0"}, "--seeds needs a number of seeds from 1 to 1000, not \"0\""},
+        {{"--prove", "a.lev", "sol/", "--seed", "4"}, "--prove goes with --seeds and --data only"},
+        {{"--prove", "a.lev", "sol/", "--script", "s.txt"}, "--prove goes with --seeds and --data only"},
+        {{"a.lev", "1", "--seeds", "3"}, "--seeds goes with --prove"},
         {{"a.lev"}, "give the levels file and the level number"},
         {{"a.lev", "1", "2"}, "unexpected argument \"2\""},
         {{"a.lev", "0"}, "the level number must be a whole number of at least 1, not \"0\""},
