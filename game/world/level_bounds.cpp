@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/world/grid_access.h"
 #include "levelsfile/tile_catalogue.h"
 
 namespace qm {
@@ -13,8 +14,6 @@ namespace {
 constexpr int kSide = kTileGridSide;
 constexpr int kCells = kSide * kSide;
 constexpr int kBurstCells = 9;  // a spark's burst: its 3 x 3 cells
-
-static_assert(sizeof(TileGrid) == sizeof(TileCell) * kCells, "the grid's cells lie row after row");
 
 int cellIndex(int col, int row) { return row * kSide + col; }
 int colOf(int index) { return index % kSide; }
@@ -112,13 +111,14 @@ struct BlowerReach {
 class ReachFill {
 public:
     ReachFill(const World& world, const PlayerState& player)
-        : world_(world), player_(player), cells_(&world.cells.at(0, 0)) {}
+        : world_(world), player_(player) {}
 
     bool exitReachable();
 
 private:
-    // The grid's rows lie one after the other, so cell i is the i-th of them all.
-    std::int32_t tileOf(int i) const { return cells_[i].tile; }
+    // Cell i of the fill's own numbering, row after row of kSide cells; outside the level's grid
+    // a border, as every rule reads it.
+    std::int32_t tileOf(int i) const { return tileAt(world_, colOf(i), rowOf(i)); }
     bool playable(int col, int row) const { return world_.playable(col, row); }
     bool playable(int i) const { return playable_.has(i); }
 
@@ -151,7 +151,6 @@ private:
 
     const World& world_;
     const PlayerState& player_;
-    const TileCell* cells_;
 
     CellSet reach_, roam_, fall_, blasted_, centres_;
     CellSet playable_;  // columns 1..W, rows 1..H
