@@ -43,13 +43,16 @@ void forgetReadNotices(Game& game) {
     });
 }
 
-// The input this frame takes: what waited behind a typed character first, then what came since;
-// from the second character on (from the first, while an earlier one is still unread) it waits.
+// The input this frame takes: what waited behind a typed character first, then what came since.
+// The main menu reads one typed character a frame (a name being typed): there, from the second
+// character on (from the first, while an earlier one is still unread) the input waits. Elsewhere
+// every character acts as it comes.
 FrameInput inputForNow(Game& game, const FrameInput& input) {
     InputFlags& in = game.state.input;
     FrameInput now = std::move(in.waitingInput);
     now.events.insert(now.events.end(), input.events.begin(), input.events.end());
-    in.waitingInput = holdBackCharacters(now, in.lastChar == 0 ? 1 : 0);
+    in.waitingInput.clear();
+    if (game.state.shell.screen == ScreenId::MainMenu) in.waitingInput = holdBackCharacters(now, in.lastChar == 0 ? 1 : 0);
     return now;
 }
 

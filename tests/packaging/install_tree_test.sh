@@ -166,6 +166,11 @@ help=$("$usr/games/quillmooreditor" --help)
 help=$("$usr/games/quillmoor-sim" --help)
 [[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmoor-sim --help names another data folder: $help"
 
+# The game needs its font, which links to the fonts package's file: in the staged tree that file
+# is put where the link expects it for the runs below (as the fonts package puts it in /usr),
+# and taken away again before the uninstall.
+mkdir -p "$usr/share/fonts/truetype/liberation2"
+ln -s /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf "$usr/share/fonts/truetype/liberation2/"
 before=$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)
 if "$usr/games/quillmoor" --frames 3 >"$work/game.log" 2>&1; then
   [ -f "$XDG_DATA_HOME/quillmoor/playersnames.grf" ] || fail "no roster in $XDG_DATA_HOME/quillmoor"
@@ -178,6 +183,7 @@ fi
 [ "$before" = "$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)" ] || fail "the game wrote into its data folder"
 "$usr/games/quillmoor-sim" "$usr/share/quillmoor/quillmoor.lev" 1 >"$work/sim.log" 2>&1 ||
   fail "the staged simulator did not run: $(cat "$work/sim.log")"
+rm -r "$usr/share/fonts"
 
 # The uninstall removes every file the install wrote, the font link too, and the folders of
 # Quillmoor's own, and leaves the other programs' files.

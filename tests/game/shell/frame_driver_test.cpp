@@ -83,6 +83,7 @@ TEST(FrameDriver, EachFrameTakesOneTypedCharacterAndWhatCameAfterItWaitsInOrder)
     Game& g = t.game;
     CharacterProbe::seen.clear();
     g.state.shell.stateProc = &CharacterProbe::proc;
+    g.state.shell.screen = ScreenId::MainMenu;  // the screen that reads one character a frame
     FrameInput input;
     input.typed('a');
     input.typed('b');
@@ -106,6 +107,17 @@ TEST(FrameDriver, EachFrameTakesOneTypedCharacterAndWhatCameAfterItWaitsInOrder)
     t.window.ready = true;
     for (int i = 0; i < 4; ++i) runFrame(g, kNoInput, 10);
     EXPECT_EQ(CharacterProbe::seen, "xyz-");
+
+    // Elsewhere every character acts at once, as the letter commands do during play.
+    TestGame other;
+    other.game.state.shell.stateProc = &CharacterProbe::proc;
+    other.game.state.shell.screen = ScreenId::Playing;
+    FrameInput commands;
+    commands.typed('r');
+    commands.typed('p');
+    runFrame(other.game, commands, 10);
+    EXPECT_TRUE(other.game.state.input.showFps && other.game.state.input.paused);
+    EXPECT_TRUE(other.game.state.input.waitingInput.empty());
 }
 
 TEST(FrameDriver, FocusAndCloseArriveThroughTheInputToo) {
