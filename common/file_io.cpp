@@ -29,31 +29,47 @@ constexpr std::size_t kTempNameKeep = 120;
 
 std::string why(int err) { return std::strerror(err); }
 
+void setFailure(ReadFailure* failure, ReadFailure what) {
+    if (failure) *failure = what;
+}
+
 // Opens a regular file for reading without ever waiting (a FIFO would block an ordinary open);
 // `size` is its length when opened.
-int openRegularFile(const std::string& path, std::uint64_t& size, std::string& error) {
+int openRegularFile(const std::string& path, std::uint64_t& size, std::string& error, ReadFailure* failure) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        error = path + ": cannot open: " + why(errno);
+        const int err = errno;
+        error = path + ": cannot open: " + why(err);
+        // A symbolic link that loops or leads nowhere is something at the path all the same.
+        ReadFailure kind = ReadFailure::CannotRead;
+        struct stat link {};
+        if (err == ELOOP) kind = ReadFailure::NotRegular;
+        if (err == ENOENT) kind = ::lstat(path.c_str(), &link) == 0 ? ReadFailure::NotRegular : ReadFailure::Missing;
+        if (err == ENOTDIR) kind = ReadFailure::Missing;  // a folder on the way is a file: nothing there
+        setFailure(failure, kind);
         return -1;
     }
     if (S_ISDIR(st.st_mode)) {
         error = path + ": is a folder, not a file";
+        setFailure(failure, ReadFailure::NotRegular);
         return -1;
     }
     if (!S_ISREG(st.st_mode)) {
         error = path + ": is not a regular file";
+        setFailure(failure, ReadFailure::NotRegular);
         return -1;
     }
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = readSystemCalls().open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = path + ": cannot open: " + why(errno);
+        setFailure(failure, ReadFailure::CannotRead);
         return -1;
     }
     // Whatever replaced the file since the check above is looked at again through the open file.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         error = path + (S_ISDIR(st.st_mode) ? ": is a folder, not a file" : ": is not a regular file");
+        setFailure(failure, ReadFailure::NotRegular);
         return -1;
     }
     size = static_cast<std::uint64_t>(st.st_size);
@@ -67,13 +83,15 @@ std::string tooLarge(const std::string& path, std::uint64_t maxBytes) {
 // Reads up to maxBytes + 1 bytes, so that the caller can tell a file longer than maxBytes. With
 // `refuseLarger`, a file whose size is already over maxBytes is refused before a byte is read.
 bool readUpTo(const std::string& path, std::vector<std::uint8_t>& data, std::uint64_t maxBytes, bool refuseLarger,
-              std::string& error) {
+              std::string& error, ReadFailure* failure) {
+    setFailure(failure, ReadFailure::None);
     std::uint64_t size = 0;
-    int fd = openRegularFile(path, size, error);
+    int fd = openRegularFile(path, size, error, failure);
     if (fd < 0) return false;
     if (refuseLarger && size > maxBytes) {
         ::close(fd);
         error = tooLarge(path, maxBytes) + ": it holds " + std::to_string(size) + " bytes";
+        setFailure(failure, ReadFailure::TooLarge);
         return false;
     }
     // One allocation of the size the file has (it may still grow or shrink while it is read).
@@ -86,6 +104,7 @@ bool readUpTo(const std::string& path, std::vector<std::uint8_t>& data, std::uin
         if (n < 0) {
             if (errno == EINTR) continue;
             error = path + ": read error: " + why(errno);
+            setFailure(failure, ReadFailure::CannotRead);
             ::close(fd);
             return false;
         }
@@ -102,6 +121,7 @@ ssize_t realWrite(int fd, const void* data, size_t size) { return ::write(fd, da
 int realFsync(int fd) { return ::fsync(fd); }
 int realClose(int fd) { return ::close(fd); }
 int realRename(const char* from, const char* to) { return std::rename(from, to); }
+int realOpen(const char* path, int flags) { return ::open(path, flags); }
 
 // Follows a chain of symbolic links to the file it ends at (which need not exist yet).
 bool resolveLinks(const std::string& path, std::string& resolved, std::string& error) {
@@ -168,12 +188,18 @@ SaveSystemCalls& saveSystemCalls() {
     return calls;
 }
 
+ReadSystemCalls& readSystemCalls() {
+    static ReadSystemCalls calls{realOpen};
+    return calls;
+}
+
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
-                   std::uint64_t maxBytes) {
+                   std::uint64_t maxBytes, ReadFailure* failure) {
     std::vector<std::uint8_t> data;
-    if (!readUpTo(path, data, maxBytes, true, error)) return false;
+    if (!readUpTo(path, data, maxBytes, true, error, failure)) return false;
     if (data.size() > maxBytes) {  // it grew while it was read
         error = tooLarge(path, maxBytes);
+        setFailure(failure, ReadFailure::TooLarge);
         return false;
     }
     bytes = std::move(data);
@@ -181,9 +207,9 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
 }
 
 bool readFileStart(const std::string& path, std::vector<std::uint8_t>& bytes, bool& wholeFile, std::string& error,
-                   std::uint64_t maxBytes) {
+                   std::uint64_t maxBytes, ReadFailure* failure) {
     std::vector<std::uint8_t> data;
-    if (!readUpTo(path, data, maxBytes, false, error)) return false;
+    if (!readUpTo(path, data, maxBytes, false, error, failure)) return false;
     wholeFile = data.size() <= maxBytes;
     if (!wholeFile) data.resize(static_cast<std::size_t>(maxBytes));
     bytes = std::move(data);
@@ -285,7 +311,7 @@ bool saveFileAtomically(const std::string& path, std::span<const std::uint8_t> b
 bool fileReadable(const std::string& path) {
     std::string error;
     std::uint64_t size = 0;
-    int fd = openRegularFile(path, size, error);
+    int fd = openRegularFile(path, size, error, nullptr);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -350,6 +376,11 @@ std::string escapeForMessage(std::string_view text) {
         i += len;
     }
     return out;
+}
+
+std::string causeOf(const std::string& error) {
+    const std::size_t colon = error.rfind(": ");
+    return colon == std::string::npos ? error : error.substr(colon + 2);
 }
 
 std::string errorWithoutPath(const std::string& error, const std::string& path) {

@@ -11,17 +11,32 @@
 
 namespace qm {
 
+// Why a read failed, for callers that treat the cases apart: a file that cannot be opened or
+// read (no permission, an I/O error) may be whole, while one too large is not what it should be.
+enum class ReadFailure {
+    None,
+    Missing,        // nothing at the path
+    NotRegular,     // a folder, a FIFO, a device, a symbolic link that leads nowhere usable
+    CannotRead,     // a regular file that could not be opened or read; `error` ends with the cause
+    TooLarge,
+};
+
 // Reads the whole file. Fails (with a message naming the file) when it cannot be opened, is a
 // folder or anything else that is not a regular file (a FIFO or a device is refused at once,
 // never waited on), cannot be read, or is larger than maxBytes: that is told from the file's
 // size before anything is read, so a huge file costs neither the time nor the memory of reading.
+// `failure`, when given, says which of these it was.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
-                   std::uint64_t maxBytes = 256u * 1024u * 1024u);
+                   std::uint64_t maxBytes = 256u * 1024u * 1024u, ReadFailure* failure = nullptr);
 
 // Reads at most maxBytes from the start of a regular file; a longer file is not an error.
 // `wholeFile` tells whether every byte of the file was read.
 bool readFileStart(const std::string& path, std::vector<std::uint8_t>& bytes, bool& wholeFile, std::string& error,
-                   std::uint64_t maxBytes);
+                   std::uint64_t maxBytes, ReadFailure* failure = nullptr);
+
+// The cause at the end of a reader's error ("PATH: cannot open: Permission denied" gives
+// "Permission denied"): what follows its last ": ".
+std::string causeOf(const std::string& error);
 
 // Saves as a QSaveFile does. The bytes go to a temporary file in the target's folder, which is
 // flushed to disk and renamed over the target; then the folder itself is flushed, so that a
@@ -69,5 +84,12 @@ struct SaveSystemCalls {
     int (*rename)(const char* from, const char* to);
 };
 SaveSystemCalls& saveSystemCalls();
+
+// The system call a read opens its file with, replaceable so that tests can refuse a file that
+// the test's user (root, say) could open anyway.
+struct ReadSystemCalls {
+    int (*open)(const char* path, int flags);
+};
+ReadSystemCalls& readSystemCalls();
 
 }  // namespace qm

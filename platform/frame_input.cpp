@@ -47,4 +47,17 @@ FrameInputSplit splitForFrame(const FrameInput& input) {
     return split;
 }
 
+FrameInput holdBackCharacters(FrameInput& input, int charactersNow) {
+    FrameInput later;
+    std::vector<InputEvent>& events = input.events;
+    int characters = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind != Kind::Char || ++characters <= charactersNow) continue;
+        later.events.assign(events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
+        events.resize(i);
+        break;
+    }
+    return later;
+}
+
 }  // namespace qm

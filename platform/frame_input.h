@@ -62,4 +62,10 @@ struct FrameInputSplit {
 };
 FrameInputSplit splitForFrame(const FrameInput& input);
 
+// Takes out of `input` every event from its (`charactersNow` + 1)-th typed character on and
+// returns them, in order: what a frame may take now, and what waits for the next frames. A
+// screen reads one typed character a frame, so each frame takes at most one, and none while one
+// is still unread: no character is ever lost, and none overtakes a key pressed before it.
+FrameInput holdBackCharacters(FrameInput& input, int charactersNow);
+
 }  // namespace qm

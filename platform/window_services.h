@@ -55,4 +55,24 @@ private:
     std::vector<std::string> errors_;
 };
 
+// Another window whose clock always reads `clock`: a run replayed in a real window starts its
+// levels with the seed it was recorded with. Everything else goes to that window.
+class FixedClockWindow : public WindowServices {
+public:
+    FixedClockWindow(WindowServices& window, std::uint64_t clock) : window_(window), clock_(clock) {}
+
+    void showErrorBox(const std::string& text) override { window_.showErrorBox(text); }
+    void setCaption(const std::string& caption) override { window_.setCaption(caption); }
+    bool isFullScreen() const override { return window_.isFullScreen(); }
+    void setFullScreen(bool on) override { window_.setFullScreen(on); }
+    void closeWindow() override { window_.closeWindow(); }
+    bool surfaceReady() const override { return window_.surfaceReady(); }
+    void showPointer(bool visible) override { window_.showPointer(visible); }
+    std::uint64_t clockMs() const override { return clock_; }
+
+private:
+    WindowServices& window_;
+    std::uint64_t clock_;
+};
+
 }  // namespace qm

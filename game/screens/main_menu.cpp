@@ -59,10 +59,18 @@ const char* arrowsPicture(int part) { return part == 1 ? "butoane1" : part == 3 
 
 // A typed character becomes part of a name only when the menu font can draw it.
 bool drawable(Game& game, char ch) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 32 || byte == 127) return false;
     FontEngine* fonts = game.services.surface.fontEngine();
     return fonts == nullptr || fonts->hasGlyph(ch);
+}
+
+bool controlCharacter(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte < 32 || byte == 127;
+}
+
+// A character typed but not taken is told, once while the message stays on screen.
+void refuseCharacter(Game& game, MessageId why) {
+    if (!messageQueued(game.state.messages, why)) showMessage(game, why);
 }
 
 void slideIn(MainMenuState& menu, int lag) {
@@ -253,7 +261,31 @@ void deletePlayer(Game& game) {
     }
 }
 
-// The edit / delete pair, clicked or pressed by its keys: 'e' edits and Delete deletes.
+// The Delete key, easy to hit by accident, asks before it deletes: its question stands while it
+// is on screen and the player it names is still the current one.
+bool deleteQuestionStands(const Game& game) {
+    const int asked = game.state.mainMenu.deleteAsked;
+    return asked != 0 && asked == game.state.roster.currentPlayer &&
+           noticeQueued(game.state.messages, MessageId::DeleteQuestion);
+}
+
+void dropDeleteQuestion(Game& game, MainMenuState& menu) {
+    if (menu.deleteAsked == 0) return;
+    menu.deleteAsked = 0;
+    withdrawNotice(game.state.messages, MessageId::DeleteQuestion);
+}
+
+void askBeforeDeleting(Game& game, MainMenuState& menu) {
+    const Roster& roster = game.state.roster;
+    withdrawNotice(game.state.messages, MessageId::DeleteQuestion);
+    showNotice(game, MessageId::DeleteQuestion,
+               "Delete the player \"" + roster.playerNames[roster.currentPlayer] +
+                   "\" and all of their best times? Press Delete again or Enter to delete, Esc to keep.");
+    menu.deleteAsked = roster.currentPlayer;
+}
+
+// The edit / delete pair, clicked or pressed by its keys: 'e' edits and Delete deletes, the key
+// only once it has asked.
 void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag, char& typed) {
     const InputFlags& in = game.state.input;
     const Roster& roster = game.state.roster;
@@ -269,6 +301,11 @@ void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag, cha
         menu.pressedNameButton = in.keyE ? 1 : 2;
         playSound(game, "click");
         if (in.keyE) typed = 0;  // the 'e' that starts the edit is not part of the name
+        const bool playerShown = roster.rosterCount >= 1 && roster.currentPlayer <= roster.rosterCount;
+        if (in.deletePressed && playerShown && !deleteQuestionStands(game)) {
+            askBeforeDeleting(game, menu);
+            menu.nameButtonsClicked = false;
+        }
     }
     if (menu.nameButtonsClicked) {
         if (menu.pressedNameButton == 1) {
@@ -288,6 +325,7 @@ void editDeleteButtons(Game& game, MainMenuState& menu, bool click, int lag, cha
             } else if (roster.currentPlayer > roster.rosterCount) {
                 showMessage(game, MessageId::DeleteEmptySlot);
             } else {
+                dropDeleteQuestion(game, menu);
                 deletePlayer(game);
             }
         }
@@ -343,6 +381,21 @@ void takeInput(Game& game, MainMenuState& menu, int lag, char& typed) {
         esc = false;
         typed = 0;
     }
+    // Esc answers the Delete key's question: the player stays. Enter answers it too: deleted.
+    if (deleteQuestionStands(game)) {
+        if (esc) {
+            dropDeleteQuestion(game, menu);
+            esc = false;
+        } else if (in.enterPressed) {
+            dropDeleteQuestion(game, menu);
+            deletePlayer(game);
+            playSound(game, "click");
+            menu.pressedNameButton = 2;
+            menu.nameButtonTimer = 1;
+            in.enterPressed = false;
+            in.clickThisFrame = false;
+        }
+    }
     if (esc) {
         menu.menuLeaving = true;
         menu.menuChoice = 1;
@@ -367,6 +420,10 @@ void takeInput(Game& game, MainMenuState& menu, int lag, char& typed) {
     editDeleteButtons(game, menu, click, lag, typed);
     startTyping(game, menu, click, typed);
     addButton(game, menu, click, lag);
+    // A question about a player no longer shown, or asked before a name was typed, is void.
+    if (menu.deleteAsked != 0 && (menu.deleteAsked != game.state.roster.currentPlayer || in.nameEntryActive ||
+                                  menu.menuLeaving))
+        dropDeleteQuestion(game, menu);
 }
 
 // One typed character: backspace, Enter (the name is taken) or a character of the name.
@@ -381,8 +438,10 @@ void typeCharacter(Game& game, MainMenuState& menu, char& typed) {
     }
     menu.caretPos = std::max(menu.caretPos, 0);
     menu.nameText.resize(std::min(menu.nameText.size(), static_cast<std::size_t>(menu.caretPos)));
-    if (text && menu.nameFits && menu.nameText.size() < kNameByteLimit && drawable(game, typed)) {
-        menu.nameText.push_back(typed);
+    if (text && !controlCharacter(typed)) {
+        if (!menu.nameFits || menu.nameText.size() >= kNameByteLimit) refuseCharacter(game, MessageId::NameFull);
+        else if (!drawable(game, typed)) refuseCharacter(game, MessageId::CharacterNotInNames);
+        else menu.nameText.push_back(typed);
     }
     typed = 0;
 }
@@ -512,6 +571,7 @@ void mainMenuReset(Game& game) {
     menu.playerArrowsPart = 0;
     menu.levelArrowsClicked = false;
     menu.levelArrowsPart = 0;
+    menu.deleteAsked = 0;
     game.state.input.nameEntryActive = false;
 }
 

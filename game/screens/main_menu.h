@@ -31,6 +31,7 @@ struct MainMenuState {
     bool addButtonPressed = false;
     double addButtonTimer = 0;
     bool editingExisting = false;  // the typed name replaces the current player's
+    int deleteAsked = 0;           // the slot the Delete key asked about; 0: no question stands
     std::string nameText;
     int caretPos = 0;
     bool nameFits = false;         // nameText was narrower than 120 pixels when last drawn

@@ -3,6 +3,7 @@
 #include "game/shell/command_line.h"
 
 #include <charconv>
+#include <limits>
 
 #include "common/file_io.h"
 
@@ -25,7 +26,13 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& options
             const std::string& text = args[++i];
             long n = 0;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-            if (ec != std::errc() || end != text.data() + text.size() || n < 1) {
+            const bool whole = end == text.data() + text.size() && !text.empty();
+            if (whole && ec == std::errc::result_out_of_range) {
+                error = "--frames " + escapeForMessage(text) + " is out of range (at most " +
+                        std::to_string(std::numeric_limits<long>::max()) + ")";
+                return false;
+            }
+            if (ec != std::errc() || !whole || n < 1) {
                 error = "--frames needs a whole number of frames of at least 1, not \"" + escapeForMessage(text) + "\"";
                 return false;
             }
@@ -33,6 +40,12 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& options
         } else if (arg == "--frames") {
             error = arg + " needs a value";
             return false;
+        } else if (arg == "--replay") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = "--replay needs an input script";
+                return false;
+            }
+            parsed.replayFile = args[++i];
         } else if (arg == "--play") {
             if (i + 2 >= args.size()) {
                 error = "--play needs a levels file and a level number";
@@ -46,7 +59,12 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& options
                 error = "--play was given an empty levels file name";
                 return false;
             }
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+            const bool whole = !text.empty() && end == text.data() + text.size();
+            if (whole && ec == std::errc::result_out_of_range) {
+                error = "--play level number " + escapeForMessage(text) + " is out of range: no levels file holds it";
+                return false;
+            }
+            if (!whole || ec != std::errc()) {
                 error = "--play needs a whole level number after the levels file, not \"" + escapeForMessage(text) + "\"";
                 return false;
             }
@@ -55,6 +73,14 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& options
             error = "unknown argument \"" + escapeForMessage(arg) + "\"";
             return false;
         }
+    }
+    if (!parsed.replayFile.empty() && !parsed.play) {
+        error = "--replay needs --play LEVELS_FILE N: the level the script plays";
+        return false;
+    }
+    if (!parsed.replayFile.empty() && parsed.record) {
+        error = "--replay and --record do not go together: the script is a recording already";
+        return false;
     }
     options = std::move(parsed);
     return true;
@@ -69,6 +95,9 @@ std::string gameHelp(const std::string& dataDir, const std::string& filesDir) {
            "                     play level N of LEVELS_FILE at once, with the default player, and end\n"
            "                     when its outcome is reached; no player's progress or best time is\n"
            "                     kept (tile sets still come from the data folder)\n"
+           "  --replay SCRIPT    with --play: watch the level played by an input script or a\n"
+           "                     recording at its own pace (Esc stops it), then print its outcome\n"
+           "                     on standard output: levelOutcome made, killed, aborted or none\n"
            "  --record [FOLDER]  write every level played into FOLDER as a replayable input script;\n"
            "                     with no FOLDER, into the folder \"recordings\" among your files\n"
            "  --frames N         run N frames, then close as closing the window does\n"

@@ -43,10 +43,23 @@ void forgetReadNotices(Game& game) {
     });
 }
 
+// The input this frame takes: what waited behind a typed character first, then what came since.
+// The main menu reads one typed character a frame (a name being typed): there, from the second
+// character on (from the first, while an earlier one is still unread) the input waits. Elsewhere
+// every character acts as it comes.
+FrameInput inputForNow(Game& game, const FrameInput& input) {
+    InputFlags& in = game.state.input;
+    FrameInput now = std::move(in.waitingInput);
+    now.events.insert(now.events.end(), input.events.begin(), input.events.end());
+    in.waitingInput.clear();
+    if (game.state.shell.screen == ScreenId::MainMenu) in.waitingInput = holdBackCharacters(now, in.lastChar == 0 ? 1 : 0);
+    return now;
+}
+
 }  // namespace
 
 void runFrame(Game& game, const FrameInput& input, int lag) {
-    const FrameInputSplit split = splitForFrame(input);
+    const FrameInputSplit split = splitForFrame(inputForNow(game, input));
     for (const InputEvent& event : split.beforeFrame) applyEvent(game, event);
     const bool drawable = game.services.window.surfaceReady();
     if (drawable) {
@@ -61,7 +74,7 @@ void runFrame(Game& game, const FrameInput& input, int lag) {
 }
 
 void applyInput(Game& game, const FrameInput& input) {
-    for (const InputEvent& event : input.events) applyEvent(game, event);
+    for (const InputEvent& event : inputForNow(game, input).events) applyEvent(game, event);
 }
 
 void surfaceInitialize(Game& game) {

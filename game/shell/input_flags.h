@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/frame_input.h"
+
 namespace qm {
 
 // Edge flags (escPressed, upPressed, downPressed, leftPressed, rightPressed, deletePressed,
@@ -45,6 +47,9 @@ struct InputFlags {
     int mouseRepeatMs = 0;
     bool nameEntryActive = false;  // a player name is being typed in the main menu
     bool clickThisFrame = false;   // input button 1 was down at this frame (the screens set it)
+    // The input that arrived behind a typed character not read yet: it waits for the next frames,
+    // one character a frame (holdBackCharacters).
+    FrameInput waitingInput;
 
     bool operator==(const InputFlags&) const = default;
 };

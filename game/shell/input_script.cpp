@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "common/file_io.h"
+
 namespace qm {
 
 namespace {
@@ -290,6 +292,15 @@ long long InputScript::frameCount() const {
     long long total = 0;
     for (const ScriptRun& run : runs) total += run.count;
     return total;
+}
+
+bool readInputScriptFile(const std::string& path, InputScript& script, std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(path, bytes, error, 64u * 1024 * 1024)) return false;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (parseInputScript(text, script, error)) return true;
+    error = path + ": " + error;
+    return false;
 }
 
 std::string formatInputScript(const InputScript& script) {

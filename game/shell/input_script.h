@@ -54,6 +54,10 @@ struct InputScript {
 // Reads a script. False with a message naming the line when a line is not understood.
 bool parseInputScript(std::string_view text, InputScript& script, std::string& error);
 
+// Reads a script file (at most 64 MiB). False with a message naming the file, and the line when
+// a line is not understood.
+bool readInputScriptFile(const std::string& path, InputScript& script, std::string& error);
+
 // Writes the runs as a recording: a run whose first frame has input with its events after "=".
 std::string formatInputScript(const InputScript& script);
 

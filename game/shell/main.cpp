@@ -1,6 +1,6 @@
 // The game program: reads its options, finds its data and the folder of its player's files,
-// checks a level to play from the command line, opens the SDL window backend and hands every
-// window event to the main window.
+// checks a level to play (and a script to watch it played by) from the command line, opens the
+// SDL window backend and hands every window event to the main window.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "game/shell/command_line.h"
 #include "game/shell/level_recorder.h"
 #include "game/shell/main_form.h"
+#include "game/shell/script_replay.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_sound_device.h"
 #include "platform/sdl/window_client.h"
@@ -26,27 +27,31 @@ namespace {
 constexpr const char* kDesktopId = "org.quillmoor.Quillmoor";
 
 // The main window as the backend's message loop sees it, with the recording of the levels
-// played and the frame limit of the options.
+// played, the script watched and the frame limit of the options.
 class FormClient final : public qm::WindowClient {
 public:
-    FormClient(qm::MainForm& form, qm::WindowServices& window, const qm::GameOptions& options)
-        : form_(form), window_(window), framesLeft_(options.frames) {
+    FormClient(qm::MainForm& form, qm::SdlWindow& window, const qm::GameOptions& options, qm::ScriptReplay* replay)
+        : form_(form), window_(window), framesLeft_(options.frames), replay_(replay) {
         if (options.record) recorder_ = std::make_unique<qm::LevelRecorder>(options.recordFolder);
     }
 
     void surfaceInitialize() override { form_.surfaceInitialize(); }
     void surfaceFinalize() override { form_.surfaceFinalize(); }
-    void formClose() override {
+    // False when a save failed: a recording, the roster, the best times or the settings.
+    bool formClose() override {
         if (recorder_) {
             recorder_->finish();
             reportRecordingError();
         }
-        form_.formClose();
+        const bool saved = form_.formClose();
+        return saved && !recordingFailed_;
     }
     bool timerEnabled() const override { return form_.timerEnabled(); }
     qm::FrameTimer& frameTimer() override { return form_.frameTimer(); }
     void runFrame(const qm::FrameInput& input, int lag) override {
-        if (recorder_) {
+        if (replay_) {
+            watchFrame(input, lag);
+        } else if (recorder_) {
             recorder_->runFrame(form_.game(), input, lag);
             reportRecordingError();
         } else {
@@ -54,19 +59,46 @@ public:
         }
         if (framesLeft_ && --*framesLeft_ == 0) window_.closeWindow();
     }
-    void applyInput(const qm::FrameInput& input) override { form_.applyInput(input); }
+    void applyInput(const qm::FrameInput& input) override {
+        if (!replay_) form_.applyInput(input);
+    }
     const qm::Surface& surface() const override { return form_.surface(); }
+
+    // The watch was ended before its script was (Esc, the frame limit, the window closed).
+    bool watchStopped() const { return replay_ && !replay_->done(); }
 
 private:
     void reportRecordingError() {
         const std::string error = recorder_->takeError();
-        if (!error.empty()) std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
+        if (error.empty()) return;
+        std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
+        recordingFailed_ = true;
+    }
+
+    // While a script is watched the game's input is the script's; the window's keys do nothing
+    // but Esc, which ends the watch at once.
+    void watchFrame(const qm::FrameInput& input, int lag) {
+        for (const qm::InputEvent& event : input.events) {
+            if (event.kind == qm::InputEvent::Kind::KeyDown && event.key == qm::Key::Escape) {
+                window_.closeWindow();
+                return;
+            }
+        }
+        if (!replay_->done()) {
+            replay_->advance(form_.game(), lag, [this] { return window_.closeRequested(); });
+        } else if (replay_->ending(form_.game())) {
+            replay_->idle(form_.game(), lag);  // the level ends and its outcome shows, then the game closes
+        } else {
+            window_.closeWindow();  // the script is over and the level still in play
+        }
     }
 
     qm::MainForm& form_;
-    qm::WindowServices& window_;
+    qm::SdlWindow& window_;
     std::optional<long> framesLeft_;
     std::unique_ptr<qm::LevelRecorder> recorder_;
+    bool recordingFailed_ = false;
+    qm::ScriptReplay* replay_;
 };
 
 }  // namespace
@@ -83,10 +115,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Quillmoor: %s\n%s\n", error.c_str(), qm::kGameUsage);
         return 2;
     }
-    // A level to play from the command line is checked before any window opens.
+    // A level to play from the command line, and a script to watch it played by, are checked
+    // before any window opens.
     if (options.play && !qm::checkPlayRequest(dataDir, *options.play, error)) {
         std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
         return 1;
+    }
+    std::optional<qm::ScriptReplay> replay;
+    if (!options.replayFile.empty()) {
+        qm::InputScript script;
+        if (!qm::readInputScriptFile(options.replayFile, script, error)) {
+            std::fprintf(stderr, "Quillmoor: %s\n", error.c_str());
+            return 1;
+        }
+        replay.emplace(std::move(script));
     }
     // The player's files start from the installed settings. Without the folder the game still
     // runs: its saves fail and say so on screen.
@@ -113,9 +155,19 @@ int main(int argc, char** argv) {
     // Declared after the app and before the form: the sound stops before SDL shuts down, and
     // the form never outlives the services it was given.
     qm::SdlSoundDevice sound;
-    qm::MainForm form(app.window(), sound);
+    // A watched script's levels start with its seed, whatever the time.
+    qm::FixedClockWindow watchWindow(app.window(), replay ? replay->seed() : 0);
+    qm::MainForm form(replay ? static_cast<qm::WindowServices&>(watchWindow) : app.window(), sound);
     // A failed start has already shown its error box.
     if (!form.formCreate(dataDir, filesDir, options.play ? &*options.play : nullptr)) return 1;
-    FormClient client(form, app.window(), options);
-    return app.run(client);
+    if (replay) replay->start(form.game());
+    FormClient client(form, app.window(), options, replay ? &*replay : nullptr);
+    const int status = app.run(client);
+    if (replay) {
+        const qm::LevelOutcome outcome = replay->outcome();
+        // A watch ended before the script's end and the level's outcome: the watcher gave it up.
+        const char* word = outcome == qm::LevelOutcome::None && client.watchStopped() ? "aborted" : qm::outcomeWord(outcome);
+        std::printf("levelOutcome %s\n", word);
+    }
+    return status;
 }

@@ -14,7 +14,7 @@ MainForm::~MainForm() = default;
 bool MainForm::formCreate(const std::string& dataDir, const std::string& filesDir, const PlayRequest* play) {
     return qm::formCreate(*game_, dataDir, filesDir, play);
 }
-void MainForm::formClose() { qm::formClose(*game_); }
+bool MainForm::formClose() { return qm::formClose(*game_); }
 
 void MainForm::runFrame(const FrameInput& input, int lag) { qm::runFrame(*game_, input, lag); }
 void MainForm::applyInput(const FrameInput& input) { qm::applyInput(*game_, input); }

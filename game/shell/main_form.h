@@ -25,8 +25,8 @@ public:
     // times and the settings live in `filesDir` ("" for the data folder). A `play` request
     // plays that level at once and ends the program after it (startup.h).
     bool formCreate(const std::string& dataDir, const std::string& filesDir = "", const PlayRequest* play = nullptr);
-    // Window close: writes the roster, then the configuration.
-    void formClose();
+    // Window close: writes the roster, then the configuration. False when a save failed.
+    bool formClose();
 
     // One frame with the input gathered since the previous one, given the elapsed milliseconds
     // (at least 1). The backend runs frames only while timerEnabled() and the application is

@@ -47,6 +47,14 @@ enum class MessageId : int {
     // The level in play can no longer be won: why, and that Backspace tries again (up to
     // kNoticeLines numbers in a row, the text written when shown).
     LevelLost = 53,
+    // The folder of the player's files could not be made: where and why (up to kNoticeLines).
+    FilesFolderProblem = 56,
+    // The Delete key asks before it deletes a player: whom, and how to go on (up to kNoticeLines).
+    DeleteQuestion = 59,
+    // A typed character is not taken into the name being typed: the name is full, or the font
+    // has no picture for the character. A name never changes without a word.
+    NameFull = 62,
+    CharacterNotInNames = 63,
 };
 
 inline constexpr int kNoticeLines = 3;
@@ -57,6 +65,8 @@ static_assert(static_cast<int>(MessageId::BestTimesDamaged) == static_cast<int>(
 static_assert(static_cast<int>(MessageId::BestTimesNotSaved) == static_cast<int>(MessageId::BestTimesDamaged) + kNoticeLines);
 static_assert(static_cast<int>(MessageId::ParTimesSkipped) == static_cast<int>(MessageId::BestTimesNotSaved) + kNoticeLines);
 static_assert(static_cast<int>(MessageId::LevelLost) == static_cast<int>(MessageId::ParTimesSkipped) + kNoticeLines);
+static_assert(static_cast<int>(MessageId::FilesFolderProblem) == static_cast<int>(MessageId::LevelLost) + kNoticeLines);
+static_assert(static_cast<int>(MessageId::DeleteQuestion) == static_cast<int>(MessageId::FilesFolderProblem) + kNoticeLines);
 
 constexpr int messageNumber(MessageId id) { return static_cast<int>(id); }
 

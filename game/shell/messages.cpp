@@ -72,6 +72,8 @@ void fillMessageTexts(Messages& messages) {
     set(MessageId::DeleteEmptySlot, "There is a unocuppied place for a name.Cannot delete it.");
     set(MessageId::NoNameToEdit, "You have no name to edit.First please enter your name clicking on the name box.");
     set(MessageId::RosterFull, "All 100 places are taken. Delete a name to make room for a new one.");
+    set(MessageId::NameFull, "The name is full: no more characters fit in it.");
+    set(MessageId::CharacterNotInNames, "That character cannot be written in a name.");
     set(MessageId::NoNameToDelete, "You have no name to delete.First please enter your name clicking on the name box.");
 }
 
@@ -133,6 +135,33 @@ std::vector<int> showNotice(Game& game, MessageId first, const std::string& text
     std::vector<int> numbers = writeNotice(game, first, text);
     for (int number : numbers) showMessage(game, number);
     return numbers;
+}
+
+namespace {
+
+bool inNotice(int number, MessageId first) {
+    return number >= messageNumber(first) && number < messageNumber(first) + kNoticeLines;
+}
+
+}  // namespace
+
+bool messageQueued(const Messages& messages, MessageId id) {
+    for (int i = 0; i < messages.queueLength; ++i)
+        if (messages.msgQueue[i].number == messageNumber(id)) return true;
+    return false;
+}
+
+bool noticeQueued(const Messages& messages, MessageId first) {
+    for (int i = 0; i < messages.queueLength; ++i)
+        if (inNotice(messages.msgQueue[i].number, first)) return true;
+    return false;
+}
+
+void withdrawNotice(Messages& messages, MessageId first) {
+    int kept = 0;
+    for (int i = 0; i < messages.queueLength; ++i)
+        if (!inNotice(messages.msgQueue[i].number, first)) messages.msgQueue[kept++] = messages.msgQueue[i];
+    messages.queueLength = kept;
 }
 
 void infotronDestroyedTip(Game& game) {

@@ -28,6 +28,12 @@ void showMessage(Game& game, MessageId id);
 std::vector<int> showNotice(Game& game, MessageId first, const std::string& text);
 // The same notice written into the message table only, to be shown later. Returns its numbers.
 std::vector<int> writeNotice(Game& game, MessageId first, const std::string& text);
+// True while the message is queued.
+bool messageQueued(const Messages& messages, MessageId id);
+// True while a line of the notice shown from `first` on is queued.
+bool noticeQueued(const Messages& messages, MessageId first);
+// Takes the notice shown from `first` on off the screen (what it says no longer holds).
+void withdrawNotice(Messages& messages, MessageId first);
 // Ages every queued message by lag; a message older than 5000 ms is removed.
 void ageMessages(Messages& messages, int lag);
 // Draws the queue over the screen: backdrop "mesajfond" and the text centred on x = 320.

@@ -107,8 +107,10 @@ bool readParTimesFile(const std::string& path, ParTimes& out, std::vector<std::s
                       std::string& error) {
     out = ParTimes{};
     skipped.clear();
+    // Anything at the path is the file, even a symbolic link that leads nowhere or loops: that
+    // is told as a file that cannot be read, never taken for no file.
     std::error_code missing;
-    found = std::filesystem::exists(path, missing);
+    found = std::filesystem::exists(std::filesystem::symlink_status(path, missing));
     if (!found) return true;
     std::vector<std::uint8_t> bytes;
     std::string why;

@@ -101,7 +101,11 @@ SaveOutcome saveKeepingDamaged(const std::string& path, std::span<const std::uin
 
 std::string loadConfigFile(Game& game) {
     std::string path = findFileNoCase(filesFolder(game), kConfigFileName);
-    if (!fileReadable(path)) return fileNameOf(path) + " cannot be read: default settings used";
+    if (!fileReadable(path)) {
+        // Without the folder there is no file either: the folder's own notice says why.
+        if (!game.state.shell.filesFolderProblem.empty()) return "";
+        return fileNameOf(path) + " cannot be read: default settings used";
+    }
     std::vector<std::uint8_t> bytes;
     std::string error;
     std::string what;
@@ -135,13 +139,19 @@ std::string loadConfigFile(Game& game) {
 std::string loadRosterFile(Game& game) {
     std::string path = findFileNoCase(filesFolder(game), kRosterFileName);
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return "";  // the first start
+    if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return "";  // the first start
     // 100 records never need more than kMaxRosterBytes: a longer file is read as far as they go.
     std::vector<std::uint8_t> bytes;
     bool whole = false;
     std::string error;
-    if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes)) {
-        if (regularFileAt(path)) return damagedNotice(path, "unreadable");
+    ReadFailure failure = ReadFailure::None;
+    if (!readFileStart(path, bytes, whole, error, kMaxRosterBytes, &failure)) {
+        if (failure == ReadFailure::Missing) return "";
+        if (failure == ReadFailure::CannotRead) {
+            // Nothing says the file is damaged: it stays, and nothing is saved over it.
+            game.state.shell.rosterLocked = true;
+            return fileNameOf(path) + " cannot be read: " + causeOf(error) + "; players will not be saved";
+        }
         // A folder, a FIFO or a device: nothing to keep aside, and every save will refuse it.
         return fileNameOf(path) + " cannot be read (" + errorWithoutPath(error, path) + "): players will not be saved";
     }
@@ -173,11 +183,16 @@ void saveRosterOnChange(Game& game) {
     ShellState& shell = game.state.shell;
     if (!shell.created || !shell.savesPlayerFiles) return;
     std::vector<std::uint8_t> bytes = formatRoster(game.state.roster);
-    if (bytes == shell.rosterOnDisk) return;
+    // A file that could not be read is left alone; the start-up notice has said so, and the
+    // close tells whether this run's changes were lost.
+    if (bytes == shell.rosterOnDisk || shell.rosterLocked) return;
     shell.rosterOnDisk = std::move(bytes);
     std::string error, warning;
-    if (!saveRosterFile(game, error, warning)) showNotice(game, MessageId::RosterNotSaved, error);
-    else if (!warning.empty()) showNotice(game, MessageId::RosterNotSaved, warning);
+    if (!saveRosterFile(game, error, warning)) {
+        if (shell.filesFolderProblem.empty()) showNotice(game, MessageId::RosterNotSaved, error);
+    } else if (!warning.empty()) {
+        showNotice(game, MessageId::RosterNotSaved, warning);
+    }
 }
 
 std::string loadBestTimesFile(Game& game) {
@@ -188,15 +203,22 @@ std::string loadBestTimesFile(Game& game) {
     shell.bestTimesSavedChanges = 0;
     const std::string path = findFileNoCase(filesFolder(game), kBestTimesFileName);
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return "";  // no level won yet
+    if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return "";  // no level won yet
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!readWholeFile(path, bytes, error, kMaxBestTimesBytes)) {
-        if (!regularFileAt(path)) {
+    ReadFailure failure = ReadFailure::None;
+    if (!readWholeFile(path, bytes, error, kMaxBestTimesBytes, &failure)) {
+        switch (failure) {
+        case ReadFailure::Missing: return "";
+        case ReadFailure::TooLarge: return damagedNotice(path, "too large", "best times start afresh");
+        case ReadFailure::CannotRead:
+            // Nothing says the file is damaged: it stays, and nothing is saved over it.
+            shell.bestTimesLocked = true;
+            return fileNameOf(path) + " cannot be read: " + causeOf(error) + "; best times will not be saved";
+        default:
             return fileNameOf(path) + " cannot be read (" + errorWithoutPath(error, path) +
                    "): best times will not be saved";
         }
-        return damagedNotice(path, "too large or unreadable", "best times start afresh");
     }
     std::vector<NamedTimes> players;
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -224,10 +246,12 @@ void saveBestTimesOnChange(Game& game) {
     shell.bestTimesSavedChanges = game.state.bestTimes.changes;
     std::string text = formatBestTimes(timesToSave(game.state.bestTimes, game.state.roster));
     if (text == shell.bestTimesOnDisk) return;
+    // A file that could not be read is left alone; the start-up notice has said so.
+    if (shell.bestTimesLocked) return;
     std::string error, warning;
     // A failed save is told once; the next change and the close try again.
     if (!saveBestTimesFile(game, error, warning)) {
-        showNotice(game, MessageId::BestTimesNotSaved, error);
+        if (shell.filesFolderProblem.empty()) showNotice(game, MessageId::BestTimesNotSaved, error);
         return;
     }
     shell.bestTimesOnDisk = std::move(text);

@@ -42,6 +42,13 @@ struct ShellState {
     // False for a level played from the command line and for the simulator: the roster and the
     // best times are neither read nor written (the settings are read as always).
     bool savesPlayerFiles = true;
+    // Why the folder of the player's files could not be made ("" when it is there). Told once at
+    // start-up; the saves that fail for want of it are not told again during play.
+    std::string filesFolderProblem;
+    // The roster / best-times file is there but could not be read (no permission, ...): it may be
+    // whole, so this run never saves over it.
+    bool rosterLocked = false;
+    bool bestTimesLocked = false;
     // A level played from the command line: the game starts it at once and closes after its outcome.
     bool endsAfterLevel = false;
     bool timerEnabled = false;        // the frame timer is created disabled

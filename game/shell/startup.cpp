@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/program_folders.h"
 #include "game/levels/level_files.h"
 #include "game/shell/anim_tables.h"
 #include "game/shell/best_times_file.h"
+#include "game/shell/config_file.h"
 #include "game/shell/data_check.h"
 #include "game/shell/messages.h"
 #include "game/shell/par_times_file.h"
@@ -82,10 +84,16 @@ std::string loadParTimes(Game& game) {
     return notice + "; the other par times are used";
 }
 
-void loadFont(Game& game) {
+// Every name, level and notice is written with the font: without it the game cannot be played,
+// so a font that is missing or cannot be read ends the start as a missing package does.
+bool loadFont(Game& game) {
     std::string error;
-    // Without the font the game runs on and simply draws no text.
-    if (game.services.fonts.load(game.state.shell.dataDir + kFontFile, error)) game.services.surface.setFontEngine(&game.services.fonts);
+    if (!game.services.fonts.load(findFileNoCase(game.state.shell.dataDir, kFontFile), error)) {
+        game.services.window.showErrorBox("Cannot load the font the game writes with: " + error);
+        return false;
+    }
+    game.services.surface.setFontEngine(&game.services.fonts);
+    return true;
 }
 
 }  // namespace
@@ -120,6 +128,12 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
     shell.endsAfterLevel = play != nullptr;
     game.state.roster = Roster{};
     game.state.bestTimes = BestTimes{};
+    // The folder of the player's files is made, with the installed settings, on the first start.
+    shell.filesFolderProblem.clear();
+    if (!shell.filesDir.empty()) {
+        std::string error;
+        if (!prepareFilesFolder(shell.filesDir, shell.dataDir, {kConfigFileName}, error)) shell.filesFolderProblem = error;
+    }
     std::string rosterNotice, bestTimesNotice;
     if (shell.savesPlayerFiles) {
         rosterNotice = loadRosterFile(game);
@@ -140,7 +154,7 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
 
     if (!loadPictures(game, "meniu.dxg", game.services.meniulist)) return false;
     if (!loadPictures(game, "quillmoor.dxg", game.services.perslist)) return false;
-    loadFont(game);
+    if (!loadFont(game)) return false;
 
     createPlayerSprite(game.services);
 
@@ -174,7 +188,10 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
         }
     }
     // Told on the title menu, where the player has time to read them.
-    const std::pair<MessageId, const std::string*> notices[] = {{MessageId::RosterDamaged, &rosterNotice},
+    const std::string filesFolderNotice =
+        shell.filesFolderProblem.empty() ? "" : shell.filesFolderProblem + ": players, best times and settings will not be saved";
+    const std::pair<MessageId, const std::string*> notices[] = {{MessageId::FilesFolderProblem, &filesFolderNotice},
+                                                                {MessageId::RosterDamaged, &rosterNotice},
                                                                 {MessageId::ConfigDamaged, &configNotice},
                                                                 {MessageId::BestTimesDamaged, &bestTimesNotice},
                                                                 {MessageId::ParTimesSkipped, &parTimesNotice}};
@@ -196,21 +213,43 @@ bool formCreate(Game& game, const std::string& dataDir, const std::string& files
     return true;
 }
 
-void formClose(Game& game) {
-    if (!game.state.shell.created) return;
+bool formClose(Game& game) {
+    ShellState& shell = game.state.shell;
+    if (!shell.created) return true;
+    WindowServices& window = game.services.window;
+    // Without the folder of the player's files every save fails alike: one box says why.
+    const bool folderMissing = !shell.filesFolderProblem.empty();
+    bool allSaved = true;
+    auto tell = [&](bool saved, const std::string& error, const std::string& warning) {
+        if (!saved) {
+            allSaved = false;
+            if (!folderMissing) window.showErrorBox(error);
+        } else if (!warning.empty()) {
+            window.showErrorBox(warning);
+        }
+    };
+    auto leftAlone = [&](const char* fileName) {
+        allSaved = false;
+        window.showErrorBox(std::string(fileName) +
+                            " was not saved: it could not be read when the game started, so it is left as it is");
+    };
     std::string error, warning;
-    if (game.state.shell.savesPlayerFiles) {
-        if (!saveRosterFile(game, error, warning)) game.services.window.showErrorBox(error);
-        else if (!warning.empty()) game.services.window.showErrorBox(warning);
+    if (shell.savesPlayerFiles) {
+        if (!shell.rosterLocked) {
+            tell(saveRosterFile(game, error, warning), error, warning);
+        } else if (formatRoster(game.state.roster) != shell.rosterOnDisk) {
+            leftAlone(kRosterFileName);
+        }
         // Only when they changed: a player who has won no level yet gets no file.
         const std::string bestTimes = formatBestTimes(timesToSave(game.state.bestTimes, game.state.roster));
-        if (bestTimes != game.state.shell.bestTimesOnDisk) {
-            if (!saveBestTimesFile(game, error, warning)) game.services.window.showErrorBox(error);
-            else if (!warning.empty()) game.services.window.showErrorBox(warning);
+        if (bestTimes != shell.bestTimesOnDisk) {
+            if (shell.bestTimesLocked) leftAlone(kBestTimesFileName);
+            else tell(saveBestTimesFile(game, error, warning), error, warning);
         }
     }
-    if (!saveConfigFile(game, error, warning)) game.services.window.showErrorBox(error);
-    else if (!warning.empty()) game.services.window.showErrorBox(warning);
+    tell(saveConfigFile(game, error, warning), error, warning);
+    if (folderMissing && !allSaved) window.showErrorBox(shell.filesFolderProblem + ": nothing was saved");
+    return allSaved;
 }
 
 }  // namespace qm

@@ -198,9 +198,9 @@ int SdlApp::run(WindowClient& client) {
         const std::uint64_t wait = frameCapWaitMs(active_, window_.hasVsync(), spent);
         if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
     }
-    client.formClose();
+    const bool closed = client.formClose();
     client.surfaceFinalize();
-    return 0;
+    return closed ? 0 : 1;
 }
 
 }  // namespace qm

@@ -26,7 +26,7 @@ public:
     SdlWindow& window() { return window_; }
 
     // Shows the window and runs until it closes: the close handler runs, then run() returns the
-    // program's exit code.
+    // program's exit code: 0, or 1 when the close handler reported a failure.
     int run(WindowClient& client);
 
 private:

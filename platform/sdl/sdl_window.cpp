@@ -155,11 +155,10 @@ void SdlWindow::showErrorBox(const std::string& text) {
     for (char c : text)
         if (c != '\r') shown.push_back(c);
     const char* title = title_.empty() ? "Quillmoor" : title_.c_str();
-    if (!videoCanShowBoxes()) {
-        // The text goes to the person who started the game, and the game goes on.
-        std::fprintf(stderr, "%s: %s\n", title, shown.c_str());
-        return;
-    }
+    // The text also goes to the person who started the game (or to the log of whatever started
+    // it); where no box can be seen that is all, and the game goes on.
+    std::fprintf(stderr, "%s: %s\n", title, shown.c_str());
+    if (!videoCanShowBoxes()) return;
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_ERROR;
     // A hidden window cannot own a box; a shown one keeps the box in front of it.
@@ -171,9 +170,8 @@ void SdlWindow::showErrorBox(const std::string& text) {
     data.buttons = buttons;
     int pressed = 0;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-        // The system cannot show a box (an X server without core fonts, say): the text goes to
-        // the person who started the game, and the game draws the box in its own window.
-        std::fprintf(stderr, "%s: %s\n", title, shown.c_str());
+        // The system cannot show a box (an X server without core fonts, say): the game draws
+        // the box in its own window.
         showOwnErrorBox(title, shown);
     }
 }

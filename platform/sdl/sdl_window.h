@@ -52,9 +52,9 @@ public:
     // How many error boxes the game has drawn itself.
     int ownErrorBoxes() const { return ownErrorBoxes_; }
 
-    // WindowServices. The system's message box; where the system cannot show one, the text goes
-    // to standard error and the game draws the box itself. Where no box can be seen at all (a
-    // video driver that shows nothing), the text goes to standard error and nothing waits.
+    // WindowServices. The text goes to standard error, and into the system's message box; where
+    // the system cannot show one, the game draws the box itself. Where no box can be seen at all
+    // (a video driver that shows nothing), nothing waits.
     void showErrorBox(const std::string& text) override;
     void setCaption(const std::string& caption) override;
     bool isFullScreen() const override { return fullScreen_; }

@@ -16,7 +16,9 @@ public:
 
     virtual void surfaceInitialize() = 0;  // the drawing surface is ready (once the window shows)
     virtual void surfaceFinalize() = 0;    // the drawing surface goes away (program end)
-    virtual void formClose() = 0;          // the window closes; the loop ends right after
+    // The window closes; the loop ends right after. False when something the close had to keep
+    // (a save) failed: the program then ends with a non-zero status.
+    virtual bool formClose() = 0;
 
     // The frame timer: the loop runs frames only while it is enabled and the application is active.
     virtual bool timerEnabled() const = 0;

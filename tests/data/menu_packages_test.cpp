@@ -92,6 +92,9 @@ TEST(MenuPackage, HoldsEveryPictureTheScreensDrawWithTheSizesTheyRelyOn) {
     });
 }
 
+// Pixels left clear around the page arrows of the information pages.
+constexpr int kArrowsMargin = 12;
+
 TEST(MenuPackage, InformationPagesLeaveTheArrowsAndThePageNumberVisible) {
     DataPackage menu = loadBuilt("meniu.dxg");
     for (const char* name : {"c", "c1", "c2", "c3", "c4", "c5", "c6"}) {
@@ -100,6 +103,10 @@ TEST(MenuPackage, InformationPagesLeaveTheArrowsAndThePageNumberVisible) {
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->transparent);
         EXPECT_EQ(maxAlpha(*page, 50, 400, 127, 457), 0u) << "covers the page arrows";
+        // A clear margin around them, so that nothing drawn on the page (a button shown as an
+        // example, say) seems to belong to them.
+        EXPECT_EQ(maxAlpha(*page, 50 - kArrowsMargin, 400 - kArrowsMargin, 127 + kArrowsMargin, 457), 0u)
+            << "touches the page arrows";
         EXPECT_EQ(maxAlpha(*page, 500, 430, 610, 460), 0u) << "covers the page number";
         EXPECT_GT(maxAlpha(*page, 0, 0, 640, 400), 200u) << "an empty page";
     }

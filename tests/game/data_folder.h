@@ -31,6 +31,10 @@ inline std::string configText(const std::string& character = "Eddie", const std:
            "--------------------- End of configuration file --------------------\r\n";
 }
 
+// The font the game writes with, as the system ships it.
+inline constexpr const char* kSystemFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+inline constexpr const char* kFontFile = "LiberationSans-Regular.ttf";
+
 // Colours of the fixture pictures, so tests can find them on the surface.
 inline constexpr std::uint32_t kMesajfondColor = 0xFF336699;
 inline constexpr std::uint32_t kBannerColor = 0xFFCC2211;
@@ -114,6 +118,7 @@ private:
         writePackage("sounds.dxg", sounds);
         writeLevels(3);
         write("Quillmoor.Cfg", configText());
+        std::filesystem::create_symlink(kSystemFont, path(kFontFile));
     }
 
     std::filesystem::path dir_;

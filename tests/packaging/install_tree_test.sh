@@ -168,6 +168,11 @@ help=$("$usr/games/quillmoor-sim" --help)
 help=$("$usr/games/quillmoor-solve" --help)
 [[ $help == *"$usr/share/quillmoor/"* ]] || fail "quillmoor-solve --help names another data folder: $help"
 
+# The game needs its font, which links to the fonts package's file: in the staged tree that file
+# is put where the link expects it for the runs below (as the fonts package puts it in /usr),
+# and taken away again before the uninstall.
+mkdir -p "$usr/share/fonts/truetype/liberation2"
+ln -s /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf "$usr/share/fonts/truetype/liberation2/"
 before=$(cd "$usr/share/quillmoor" && ls -la --time-style=+%s)
 if "$usr/games/quillmoor" --frames 3 >"$work/game.log" 2>&1; then
   [ -f "$XDG_DATA_HOME/quillmoor/playersnames.grf" ] || fail "no roster in $XDG_DATA_HOME/quillmoor"
@@ -182,6 +187,7 @@ fi
   fail "the staged simulator did not run: $(cat "$work/sim.log")"
 "$usr/games/quillmoor-solve" "$usr/share/quillmoor/quillmoor.lev" 2 >"$work/solve.log" 2>&1 && grep -qx "solved yes" "$work/solve.log" ||
   fail "the staged solver did not win level 2: $(cat "$work/solve.log")"
+rm -r "$usr/share/fonts"
 
 # The uninstall removes every file the install wrote, the font link too, and the folders of
 # Quillmoor's own, and leaves the other programs' files.

@@ -84,6 +84,26 @@ TEST(FrameInput, ATapWaitsForItsReleaseUntilAfterTheFrame) {
     }
 }
 
+TEST(FrameInput, TypedCharactersBeyondThoseAFrameTakesWaitWithWhatCameAfterThem) {
+    FrameInput input;
+    input.keyDown(Key::Letter, {});
+    input.typed('K');
+    input.keyUp(Key::Letter, {});
+    input.typed('i');
+    input.pointerMove(3, 4);
+    input.typed('m');
+    FrameInput now = input;
+    const FrameInput later = holdBackCharacters(now, 1);
+    EXPECT_EQ(describe(now.events), (std::vector<std::string>{"K+Other", "CK", "K-Other"}));
+    EXPECT_EQ(describe(later.events), (std::vector<std::string>{"Ci", "?", "Cm"}));
+    FrameInput none = input;
+    EXPECT_EQ(describe(holdBackCharacters(none, 0).events).size(), 5u) << "from the first character on";
+    EXPECT_EQ(describe(none.events), std::vector<std::string>{"K+Other"});
+    FrameInput all = input;
+    EXPECT_TRUE(holdBackCharacters(all, 3).empty());
+    EXPECT_EQ(all, input);
+}
+
 TEST(InputBits, ButtonsFollowTheDirections) {
     InputBits bits;
     bits.set(buttonBit(1));

@@ -15,8 +15,8 @@ using namespace art;
 
 namespace {
 
-// Content stays clear of the page arrows (x < 130 below y 398) and the page number
-// (x > 496 below y 428).
+// Content stays clear of the page arrows, with a margin (x < 140 below y 388), and of the page
+// number (x > 496 below y 428).
 constexpr float kLeft = 40.0f;
 constexpr float kRight = 600.0f;
 
@@ -187,15 +187,15 @@ Canvas pageDanger(const Fonts& fonts, const Tiles& tile, const PackageArt& heroe
     y = item(c, fonts, y, {tile(38)}, "Crawler",
              "Crawls along the walls, turning slowly on the spot before it sets off. If it reaches you, it "
              "blows up.", 150);
-    y = item(c, fonts, y + 6, {tile(39)}, "Spark",
+    y = item(c, fonts, y + 4, {tile(39)}, "Spark",
              "Follows the walls and turns at once. Drop a ball on it and it bursts into infotrons.", 150);
     Canvas blast = heroes.pattern("explozie", 3);
-    y = item(c, fonts, y + 6, {blast}, "Explosions",
+    y = item(c, fonts, y + 4, {blast}, "Explosions",
              "A blast covers 3 x 3 cells and costs a life if you are inside. It clears circuits and "
              "infotrons and sets off bombs and charges nearby in a chain. Balls and walls resist.", 150);
-    y = item(c, fonts, y + 6, {tile(53)}, "Console",
+    y = item(c, fonts, y + 4, {tile(53)}, "Console",
              "Walk against a console to set off every charge within ten cells of you.", 150);
-    item(c, fonts, y + 6, {tile(54), tile(55)}, "One-shot console",
+    item(c, fonts, y + 4, {tile(54), tile(55)}, "One-shot console",
          "Works once, and only when you move down against it; then it is spent.", 150);
     return c;
 }
@@ -240,13 +240,13 @@ Canvas pageMenus(const Fonts& fonts) {
     keycap(c, fonts, kLeft + 66, y - 2, ".");
     y = entry(y, "Choosing a player",
               "Use the arrows beside the names, or the ; and . keys, or Left and Right. The pencil (or E) "
-              "renames the player shown in green, the cross (or Delete) deletes it.") + 24;
+              "renames the player shown in green, the cross deletes it (Delete asks first).") + 10;
     c.over(listArrows(0), int(kLeft), int(y) - 4);
     keycap(c, fonts, kLeft + 36, y, "UP");
     keycap(c, fonts, kLeft + 66, y, "DOWN");
     y = entry(y, "Choosing a level",
               "Use the arrows beside the levels, or the Up and Down keys. Levels in red are still locked: win "
-              "the level before them first. Your best time for the level shows below the list.") + 22;
+              "the level before them first. Your best time for the level shows below the list.") + 8;
     c.over(bottomButton(fonts, false, false), int(kLeft) - 1, int(y) + 2);
     c.over(bottomButton(fonts, true, false), int(kLeft) + 54, int(y) + 2);
     entry(y, "Play or go back",

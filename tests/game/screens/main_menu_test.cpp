@@ -194,7 +194,10 @@ TEST(MainMenu, EveryRosterControlHasAKeyEEditsDeleteDeletesLeftAndRightStepThrou
     m.type("e\r");
     EXPECT_EQ(m.roster().playerNames[1], "Anne");
 
-    // Delete deletes the current player as the delete button does.
+    // Delete deletes the current player as the delete button does, once it has asked.
+    m.next().keyDown(Key::Delete, {});
+    m.frame();
+    EXPECT_EQ(m.roster().rosterCount, 2);
     m.next().keyDown(Key::Delete, {});
     m.frame();
     EXPECT_EQ(m.roster().rosterCount, 1);
@@ -209,6 +212,103 @@ TEST(MainMenu, EveryRosterControlHasAKeyEEditsDeleteDeletesLeftAndRightStepThrou
     m.frame();
     EXPECT_EQ(m.lastMessage(), number(MessageId::DeleteEmptySlot));
     EXPECT_EQ(m.roster().rosterCount, 1);
+}
+
+// The text of the Delete key's question on screen, its lines joined ("" when it is not there).
+std::string deleteQuestion(const Menu& m) {
+    const Messages& messages = m.g.state.messages;
+    std::string text;
+    for (int i = 0; i < messages.queueLength; ++i) {
+        const int n = messages.msgQueue[i].number;
+        if (n >= number(MessageId::DeleteQuestion) && n < number(MessageId::DeleteQuestion) + kNoticeLines)
+            text += (text.empty() ? "" : " ") + messages.messageTexts[static_cast<std::size_t>(n)];
+    }
+    return text;
+}
+
+TEST(MainMenu, TheDeleteKeyAsksWhomItDeletesAndDeletesOnASecondPressOrEnter) {
+    const std::string asked =
+        "Delete the player \"Ann\" and all of their best times? Press Delete again or Enter to delete, Esc to keep.";
+    Menu m;
+    m.addPlayer("Ann", 3);
+    m.addPlayer("Bob", 2);
+    recordWin(m.g.state.bestTimes, 1, 1, 20'000);
+    m.arrive();
+    auto pressDelete = [&m] {
+        m.key(Key::Delete);
+        m.frame();
+    };
+    pressDelete();
+    EXPECT_EQ(deleteQuestion(m), asked);
+    EXPECT_EQ(m.roster().rosterCount, 2) << "the key only asks";
+    EXPECT_EQ(bestTime(m.g.state.bestTimes, 1, 1), 20'000);
+
+    // Esc keeps the player and stays in the menu; the question is gone.
+    m.key(Key::Escape);
+    m.frame();
+    EXPECT_EQ(deleteQuestion(m), "");
+    EXPECT_FALSE(m.menu().menuLeaving);
+    pressDelete();
+    EXPECT_EQ(m.roster().rosterCount, 2) << "a press after Esc asks again";
+    EXPECT_EQ(deleteQuestion(m), asked);
+
+    // Another player shown makes the question void.
+    m.key(Key::Right);
+    m.frame();
+    EXPECT_EQ(deleteQuestion(m), "");
+    pressDelete();
+    EXPECT_EQ(m.roster().rosterCount, 2);
+    EXPECT_NE(deleteQuestion(m).find("\"Bob\""), std::string::npos) << deleteQuestion(m);
+    m.key(Key::Left);
+    m.frame();
+
+    // A question that has left the screen no longer stands.
+    pressDelete();
+    m.frames(510);
+    EXPECT_EQ(deleteQuestion(m), "");
+    pressDelete();
+    EXPECT_EQ(m.roster().rosterCount, 2);
+
+    // Enter on the question deletes, and does not play.
+    m.boundKey(Key::Enter, InputBit::Button2);
+    m.frame();
+    EXPECT_EQ(m.roster().rosterCount, 1);
+    EXPECT_EQ(m.roster().playerNames[1], "Bob");
+    EXPECT_EQ(bestTime(m.g.state.bestTimes, 1, 1), 0) << "Ann's times went with her";
+    EXPECT_FALSE(m.menu().menuLeaving);
+    EXPECT_EQ(deleteQuestion(m), "");
+
+    // A second press deletes too; the button deletes at once.
+    m.addPlayer("Cy", 1);
+    pressDelete();
+    pressDelete();
+    EXPECT_EQ(m.roster().rosterCount, 1);
+    EXPECT_EQ(m.roster().playerNames[1], "Cy");
+    m.clickAndRun(kDeleteX, kNameButtonsY);
+    EXPECT_EQ(m.roster().rosterCount, 0);
+}
+
+TEST(MainMenu, CharactersTypedWithinOneFrameAreAllTakenInOrder) {
+    Menu m;
+    m.arrive();
+    // Under load 'a', a whole name and Enter may come in one frame: each character still counts,
+    // and the K of the name is not taken for the skip key.
+    for (char ch : std::string("aKim\r")) m.next().typed(ch);
+    m.frames(6);
+    EXPECT_EQ(m.roster().rosterCount, 1);
+    EXPECT_EQ(m.roster().playerNames[1], "Kim");
+    EXPECT_EQ(m.roster().playerProgress[1], 1);
+    EXPECT_FALSE(m.g.state.input.nameEntryActive);
+
+    // Typed 5 ms apart, two or three characters come in each frame of 16 ms.
+    m.type("a");
+    for (const char* chunk : {"ab", "cde", "fg", "h\r"}) {
+        for (const char* ch = chunk; *ch; ++ch) m.next().typed(*ch);
+        m.frame(16);
+    }
+    m.frames(6, 16);
+    EXPECT_EQ(m.roster().rosterCount, 2);
+    EXPECT_EQ(m.roster().playerNames[2], "abcdefgh");
 }
 
 TEST(MainMenu, ClicksBetweenTheControlsDoNothing) {
@@ -270,6 +370,7 @@ TEST(MainMenu, TheNameStopsGrowingAt120PixelsWhileBackspaceStillWorks) {
     EXPECT_GE(s.textWidth(name, arial14), 120);
     EXPECT_LT(s.textWidth(name.substr(0, name.size() - 1), arial14), 120) << "the last W went in while it fitted";
     EXPECT_LT(name.size(), 30u);
+    EXPECT_EQ(m.messages(), std::vector<int>{number(MessageId::NameFull)}) << "told, once, that the rest was not taken";
     m.type("\b\b");
     EXPECT_EQ(m.menu().nameText, name.substr(0, name.size() - 2));
     m.type("i");
@@ -277,6 +378,7 @@ TEST(MainMenu, TheNameStopsGrowingAt120PixelsWhileBackspaceStillWorks) {
     // Characters the font has no picture for are not taken; the Latin-1 letters are.
     m.type("\b\b\b\x01\x85\x7F\xE9");
     EXPECT_EQ(m.menu().nameText, name.substr(0, name.size() - 4) + "\xE9");
+    EXPECT_EQ(m.messages().back(), number(MessageId::CharacterNotInNames)) << "the one that has no picture is told";
 }
 
 TEST(MainMenu, AFullRosterTakesNoNewNameButStillTakesEdits) {

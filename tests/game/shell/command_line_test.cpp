@@ -36,6 +36,7 @@ TEST(CommandLine, RecordAndFramesAreReadAndAnythingElseIsRefused) {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "0"}, "--frames needs a whole number of frames of at least 1, not \"0\""},
         {{"--frames", "12x"}, "--frames needs a whole number of frames of at least 1, not \"12x\""},
+        {{"--frames", "99999999999999999999"}, "--frames 99999999999999999999 is out of range (at most 9223372036854775807)"},
         {{"--record", ""}, "--record was given an empty folder name"},
         {{"--record", "runs", "more"}, "unknown argument \"more\""},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
@@ -71,8 +72,12 @@ TEST(CommandLine, PlayTakesALevelsFileAndAWholeLevelNumberBesideTheOtherOptions)
         EXPECT_EQ(options.play->levelsFile, c.file);
         EXPECT_EQ(options.play->level, c.level);
     }
-    GameOptions both;
+    GameOptions watched;
     std::string error;
+    ASSERT_TRUE(parseGameOptions({"--replay", "runs/win.txt", "--play", "x.lev", "2"}, watched, error)) << error;
+    EXPECT_EQ(watched.replayFile, "runs/win.txt");
+    EXPECT_EQ(watched.play->level, 2);
+    GameOptions both;
     ASSERT_TRUE(parseGameOptions({"--record", "--play", "/tmp/a b.lev", "12", "--frames", "40"}, both, error));
     EXPECT_TRUE(both.record);
     EXPECT_EQ(both.recordFolder, "");
@@ -87,6 +92,16 @@ TEST(CommandLine, PlayTakesALevelsFileAndAWholeLevelNumberBesideTheOtherOptions)
         {{"--play", "x.lev", "two"}, "--play needs a whole level number after the levels file, not \"two\""},
         {{"--play", "x.lev", "2.5"}, "--play needs a whole level number after the levels file, not \"2.5\""},
         {{"--play", "x.lev", ""}, "--play needs a whole level number after the levels file, not \"\""},
+        {{"--play", "x.lev", "99999999999999999999"},
+         "--play level number 99999999999999999999 is out of range: no levels file holds it"},
+        {{"--play", "x.lev", "-99999999999999999999"},
+         "--play level number -99999999999999999999 is out of range: no levels file holds it"},
+        {{"--play", "x.lev", "99999999999999999999x"},
+         "--play needs a whole level number after the levels file, not \"99999999999999999999x\""},
+        {{"--replay", "win.txt"}, "--replay needs --play LEVELS_FILE N: the level the script plays"},
+        {{"--play", "x.lev", "1", "--replay"}, "--replay needs an input script"},
+        {{"--play", "x.lev", "1", "--replay", "win.txt", "--record"},
+         "--replay and --record do not go together: the script is a recording already"},
     };
     for (const auto& [args, message] : refused) {
         GameOptions kept;
@@ -98,8 +113,8 @@ TEST(CommandLine, PlayTakesALevelsFileAndAWholeLevelNumberBesideTheOtherOptions)
 
 TEST(CommandLine, HelpNamesTheOptionsAndBothFolders) {
     const std::string help = gameHelp("/opt/qm/share/quillmoor/", "/home/ann/.local/share/quillmoor/");
-    EXPECT_EQ(help.rfind("usage: quillmoor [--play LEVELS_FILE N] [--record [FOLDER]] [--frames N]\n", 0), 0u) << help;
-    for (const char* text : {"--play LEVELS_FILE N", "--record [FOLDER]", "--frames N", "--help", "--version",
+    EXPECT_EQ(help.rfind("usage: quillmoor [--play LEVELS_FILE N [--replay SCRIPT]] [--record [FOLDER]] [--frames N]\n", 0), 0u) << help;
+    for (const char* text : {"--play LEVELS_FILE N", "--replay SCRIPT", "--record [FOLDER]", "--frames N", "--help", "--version",
                              "besttimes.txt",
                              "read from:\n  /opt/qm/share/quillmoor/\n",
                              "kept in:\n  /home/ann/.local/share/quillmoor/\n"})

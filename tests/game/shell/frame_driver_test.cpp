@@ -55,9 +55,9 @@ TEST(FrameDriver, OneFrameFlagsLastOneFrameAndHeldStatesStay) {
     g.state.shell.stateProc = &Probe::proc;
     FrameInput input;
     for (Key key : {Key::Escape, Key::Up, Key::Down, Key::Space, Key::PageUp}) input.keyDown(key, {});
-    for (char ch : {'a', ';', '.'}) input.typed(ch);
     input.pointerMove(30, 40);
     input.pointerDown(30, 40);
+    input.typed('a');
     runFrame(g, input, 10);
     const InputFlags& in = g.state.input;
     EXPECT_FALSE(in.escPressed || in.upPressed || in.downPressed || in.keyA || in.keySemicolon || in.keyPeriod ||
@@ -66,6 +66,58 @@ TEST(FrameDriver, OneFrameFlagsLastOneFrameAndHeldStatesStay) {
     EXPECT_TRUE(in.spaceHeld && in.pageUpHeld && in.mouseDown);
     EXPECT_EQ(in.mouseX, 30);
     EXPECT_TRUE(g.state.inputBits.isSet(InputBit::Button1)) << "a click stays until a screen takes it";
+}
+
+// A screen that notes, frame by frame, the character it can read ('-' for none) and any Esc.
+struct CharacterProbe {
+    static inline std::string seen;
+    static void proc(Game& g, int) {
+        const char ch = g.state.input.lastChar;
+        seen += ch == 0 ? '-' : ch;
+        if (g.state.input.escPressed) seen += "(esc)";
+    }
+};
+
+TEST(FrameDriver, EachFrameTakesOneTypedCharacterAndWhatCameAfterItWaitsInOrder) {
+    TestGame t;
+    Game& g = t.game;
+    CharacterProbe::seen.clear();
+    g.state.shell.stateProc = &CharacterProbe::proc;
+    g.state.shell.screen = ScreenId::MainMenu;  // the screen that reads one character a frame
+    FrameInput input;
+    input.typed('a');
+    input.typed('b');
+    input.keyDown(Key::Escape, {});
+    input.typed('c');
+    input.keyUp(Key::Escape, {});
+    runFrame(g, input, 10);
+    for (int i = 0; i < 3; ++i) runFrame(g, kNoInput, 10);
+    EXPECT_EQ(CharacterProbe::seen, "ab(esc)c-") << "Esc is seen with b, after which it came";
+
+    // While no frame can be drawn, or the window is inactive, characters wait all the same.
+    CharacterProbe::seen.clear();
+    t.window.ready = false;
+    FrameInput xy;
+    xy.typed('x');
+    xy.typed('y');
+    runFrame(g, xy, 10);
+    FrameInput z;
+    z.typed('z');
+    applyInput(g, z);
+    t.window.ready = true;
+    for (int i = 0; i < 4; ++i) runFrame(g, kNoInput, 10);
+    EXPECT_EQ(CharacterProbe::seen, "xyz-");
+
+    // Elsewhere every character acts at once, as the letter commands do during play.
+    TestGame other;
+    other.game.state.shell.stateProc = &CharacterProbe::proc;
+    other.game.state.shell.screen = ScreenId::Playing;
+    FrameInput commands;
+    commands.typed('r');
+    commands.typed('p');
+    runFrame(other.game, commands, 10);
+    EXPECT_TRUE(other.game.state.input.showFps && other.game.state.input.paused);
+    EXPECT_TRUE(other.game.state.input.waitingInput.empty());
 }
 
 TEST(FrameDriver, FocusAndCloseArriveThroughTheInputToo) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 #include "game/shell/message_ids.h"
 #include "game/shell/par_times_file.h"
@@ -141,6 +144,32 @@ TEST(ParTimesLoading, TheGameReadsItsOwnLevelsParsUsesTheGoodLinesTellsTheRestAn
             EXPECT_EQ(folder.read("partimes.txt"), c.file) << "read, never written or moved";
         }
         EXPECT_FALSE(folder.exists("partimes.txt.damaged"));
+    }
+}
+
+TEST(ParTimesLoading, AFolderAFifoOrASymbolicLinkLoopInPlaceOfTheFileIsToldAsUnreadable) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+         "is a folder, not a file"},
+        {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "is not a regular file"},
+        {"a symbolic link loop", [](const std::filesystem::path& f) { std::filesystem::create_symlink(f, f); },
+         "cannot open: Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestDataFolder folder;
+        folder.write("quillmoor.lev", test::stepLevels(3));
+        c.make(folder.path("partimes.txt"));
+        test::LevelSession s(folder);
+        ASSERT_TRUE(s.created);
+        EXPECT_EQ(s.state().levels.parTimes.of(1), 0);
+        EXPECT_EQ(startupNotice(s), std::string("partimes.txt cannot be read (") + c.why + "): no par times are shown");
     }
 }
 

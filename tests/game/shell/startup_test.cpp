@@ -225,12 +225,48 @@ TEST(Startup, DamagedPackageOrLevelsFileGivesAnErrorBoxNamingTheFile) {
     EXPECT_NE(t.window.errorBoxes[0].find("no levels"), std::string::npos);
 }
 
-TEST(Startup, MissingFontMeansNoTextButTheGameRuns) {
+TEST(Startup, AFontMissingOrUnreadableEndsTheStartWithAnErrorBoxSayingWhy) {
+    struct Case {
+        const char* what;
+        void (*spoil)(const TestDataFolder&);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"deleted", [](const TestDataFolder& f) { f.remove(test::kFontFile); }, "No such file or directory"},
+        {"a FIFO",
+         [](const TestDataFolder& f) {
+             f.remove(test::kFontFile);
+             ASSERT_EQ(::mkfifo(f.path(test::kFontFile).c_str(), 0644), 0);
+         },
+         "is not a regular file"},
+        {"a folder",
+         [](const TestDataFolder& f) {
+             f.remove(test::kFontFile);
+             std::filesystem::create_directory(f.path(test::kFontFile));
+         },
+         "is a folder, not a file"},
+        {"not a font",
+         [](const TestDataFolder& f) {
+             f.remove(test::kFontFile);
+             f.write(test::kFontFile, "not a font at all");
+         },
+         "cannot be read as a font"},
+    };
+    for (const Case& c : cases) {
+        TestDataFolder folder;
+        c.spoil(folder);
+        TestGame t;
+        EXPECT_FALSE(formCreate(t.game, folder.dir())) << c.what;
+        ASSERT_EQ(t.window.errorBoxes.size(), 1u) << c.what;
+        const std::string& box = t.window.errorBoxes[0];
+        EXPECT_NE(box.find("Cannot load the font"), std::string::npos) << box;
+        EXPECT_NE(box.find(folder.dir() + test::kFontFile), std::string::npos) << box;
+        EXPECT_NE(box.find(c.why), std::string::npos) << c.what << ": " << box;
+        EXPECT_FALSE(t.game.state.shell.screen.has_value()) << c.what;
+        EXPECT_TRUE(formClose(t.game)) << "a start that failed saves nothing";
+        EXPECT_FALSE(folder.exists("playersnames.grf"));
+    }
     TestDataFolder folder;
-    TestGame t;
-    ASSERT_TRUE(formCreate(t.game, folder.dir()));
-    EXPECT_EQ(t.game.services.surface.fontEngine(), nullptr);
-    std::filesystem::copy_file(QM_TEST_FONT, folder.path("LiberationSans-Regular.ttf"));
     TestGame withFont;
     ASSERT_TRUE(formCreate(withFont.game, folder.dir()));
     EXPECT_EQ(withFont.game.services.surface.fontEngine(), &withFont.game.services.fonts);
@@ -332,7 +368,7 @@ TEST(Startup, MissingRosterIsTheQuietFirstStartAndCloseWritesBothFiles) {
     t.game.state.roster.rosterCount = 1;
     t.game.state.roster.playerNames[1] = "Ann";
     t.game.state.settings.tipsEnabled = false;
-    formClose(t.game);
+    EXPECT_TRUE(formClose(t.game));
     EXPECT_TRUE(t.window.errorBoxes.empty());
     EXPECT_EQ(folder.read("playersnames.grf").size(), 12u + 6 + 3);
     EXPECT_EQ(folder.read("Quillmoor.Cfg"), test::configText("Eddie", "false", "false"));
@@ -581,7 +617,7 @@ TEST(Startup, CloseWithFailingSavesReportsBothAndKeepsTheOldFilesByteForByte) {
         const std::string configBefore = folder.read("Quillmoor.Cfg");
         {
             FailingSaves failing(renames ? Failing::Renames : Failing::Writes);
-            formClose(t.game);
+            EXPECT_FALSE(formClose(t.game)) << "the program ends with a failure status";
         }
         EXPECT_EQ(folder.read("playersnames.grf"), std::string(roster.begin(), roster.end()));
         EXPECT_EQ(folder.read("Quillmoor.Cfg"), configBefore);
@@ -592,7 +628,7 @@ TEST(Startup, CloseWithFailingSavesReportsBothAndKeepsTheOldFilesByteForByte) {
             << t.window.errorBoxes[1];
         int entries = 0;
         for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder.path(""))) ++entries;
-        EXPECT_EQ(entries, 10) << "no temporary file is left";
+        EXPECT_EQ(entries, 11) << "no temporary file is left";
     }
 }
 

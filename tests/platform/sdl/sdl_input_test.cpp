@@ -273,6 +273,27 @@ TEST_F(SdlDevicesTest, AKnownPadPlaysAsTheKeyboardAndMayComeAndGoWhileTheGameRun
     EXPECT_EQ(pump(), press(InputBit::Button1, Key::Space));
 }
 
+TEST_F(SdlDevicesTest, EachOfTheCrossFourDirectionsPlaysAsItsCursorKey) {
+    SDL_Joystick* pad = plug(knownPad());
+    pump();
+    ASSERT_TRUE(sdl_.controllerInUse());
+    struct Case {
+        int button;  // the controller layer's numbering: the cross's up, down, left, right are 11 to 14
+        InputBit bit;
+        Key key;
+    };
+    for (const Case& c : {Case{11, InputBit::Up, Key::Up}, Case{12, InputBit::Down, Key::Down},
+                          Case{13, InputBit::Left, Key::Left}, Case{14, InputBit::Right, Key::Right}}) {
+        SCOPED_TRACE(c.button);
+        SDL_JoystickSetVirtualButton(pad, c.button, SDL_PRESSED);
+        EXPECT_EQ(pump(), press(c.bit, c.key));
+        EXPECT_EQ(bits_.bits(), std::uint64_t(1) << static_cast<int>(c.bit));
+        SDL_JoystickSetVirtualButton(pad, c.button, SDL_RELEASED);
+        EXPECT_EQ(pump(), release(c.bit, c.key));
+        EXPECT_EQ(bits_.bits(), 0u);
+    }
+}
+
 TEST_F(SdlDevicesTest, AKnownPadTakesOverFromAJoystickWhichComesBackWhenThePadGoes) {
     SDL_Joystick* stick = plug(unknownStick());
     pump();
